@@ -1,0 +1,78 @@
+#pragma once
+
+// Number text: the reader that turns a field text into an extended real and
+// the writer that turns an extended real into a field text, with the decimal
+// scaling and digit generation they share. All arithmetic is extended and
+// each step is rounded exactly as written, so the texts are the same on every
+// platform. The functions are pure and allocate nothing.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "extended.h"
+
+namespace vantrel {
+
+// v × 10^s, in at most three rounded steps through PowersLow, PowersMid and
+// PowersHigh. A zero stays that zero; otherwise s >= 5120 gives +Inf and
+// s <= -5120 gives +0. May raise EOverflow.
+Extended ScaleByPowerOfTen(Extended v, std::int32_t s);
+
+struct ReadResult {
+    Extended value;
+    // 0 when the whole text was accepted; otherwise the 1-based position of
+    // the rejected character, or the length + 1 when more was required.
+    std::int32_t status = 0;
+};
+
+// Reads blanks, an optional sign, digits with "." as the decimal point and an
+// optional exponent. A rejected text yields the value of its longest accepted
+// prefix, or +0 when there is none. May raise EOverflow.
+ReadResult RealFromText(std::string_view text);
+
+struct Reduced {
+    Extended value; // in [1, 16), or 0
+    int exponent = 0;
+};
+
+// Divides v >= 0 by powers of ten until it lies in [1, 16).
+Reduced ReduceMagnitude(Extended v);
+
+// The digit string D[0] ... D[count] of MakeDigits.
+struct DigitString {
+    std::array<char, 256> digits{};
+    char operator[](int i) const { return digits[static_cast<std::size_t>(i)]; }
+};
+
+// Digits of 0 <= v < 16: a lead digit ("0" or "1"), the units digit, then
+// decimals, rounded half-up at D[count] from an 18-digit rendering.
+// 1 <= count <= 255.
+DigitString MakeDigits(Extended v, int count);
+
+// A written number: at most 255 characters, held without allocation.
+class NumberText {
+public:
+    static constexpr std::size_t Capacity = 255;
+
+    std::string_view View() const { return {chars_.data(), size_}; }
+    std::size_t Size() const { return size_; }
+
+    void Append(char c) { chars_[size_++] = c; }
+    void Append(char c, std::size_t count);
+    void Append(std::string_view s);
+
+    friend bool operator==(const NumberText& a, std::string_view b) { return a.View() == b; }
+
+private:
+    std::array<char, Capacity> chars_{};
+    std::size_t size_ = 0;
+};
+
+// Writes x right-aligned in width columns (at most 255): with decimals >= 0
+// in the fixed form with that many decimals (at most 216), or in the
+// scientific form for decimals < 0 and for magnitudes from 2^120 upwards.
+// Never fails.
+NumberText RealToText(Extended x, int width, int decimals);
+
+} // namespace vantrel
