@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "extended_bits.h"
+#include "number_text.h"
+
+namespace vantrel {
+namespace {
+
+using testing::FromHex;
+using testing::Hex;
+
+struct ReaderCase {
+    std::string text;
+    std::int32_t status;
+    const char* value; // expected encoding, derived independently with exact rational arithmetic
+};
+
+class ReaderTable : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderTable, StatusAndValue)
+{
+    const ReaderCase& c = GetParam();
+    const ReadResult r = RealFromText(c.text);
+    EXPECT_EQ(r.status, c.status) << '"' << c.text << '"';
+    EXPECT_EQ(Hex(r.value), c.value) << '"' << c.text << '"';
+}
+
+constexpr const char* Zero = "00000000000000000000";
+constexpr const char* NegativeZero = "80000000000000000000";
+constexpr const char* PlusInf = "7FFF8000000000000000";
+constexpr const char* MinusInf = "FFFF8000000000000000";
+constexpr const char* One = "3FFF8000000000000000";
+constexpr const char* OnePointFive = "3FFFC000000000000000";
+
+INSTANTIATE_TEST_SUITE_P(Accepted, ReaderTable, ::testing::Values(
+    ReaderCase{"25.4", 0, "4003CB33333333333333"},
+    ReaderCase{" 1.5", 0, OnePointFive},
+    ReaderCase{"1e5", 0, "400FC350000000000000"},
+    ReaderCase{"1E+5", 0, "400FC350000000000000"},
+    ReaderCase{"1.5e-2", 0, "3FF8F5C28F5C28F5C28F"},
+    ReaderCase{".5", 0, "3FFE8000000000000000"},
+    ReaderCase{"5.", 0, "4001A000000000000000"},
+    ReaderCase{"+5", 0, "4001A000000000000000"},
+    ReaderCase{".", 0, Zero},
+    ReaderCase{"e5", 0, Zero},
+    ReaderCase{"-0", 0, NegativeZero},
+    ReaderCase{"-.", 0, NegativeZero},
+    ReaderCase{"1e6000", 0, PlusInf},
+    ReaderCase{"-1e6000", 0, MinusInf},
+    ReaderCase{"-1e-6000", 0, NegativeZero},
+    ReaderCase{"1e4932", 0, "7FFED72CB2A95C7EF6CD"},
+    // 19 digits stay exact in the accumulator.
+    ReaderCase{"9999999999999999999", 0, "403E8AC7230489E7FFFF"},
+    ReaderCase{"18446744073709551615", 0, "403EFFFFFFFFFFFFFFFF"}));
+
+// Exponents and scales beyond 32 bits saturate instead of wrapping, and a
+// zero mantissa stays zero at every scale.
+INSTANTIATE_TEST_SUITE_P(SaturatedScale, ReaderTable, ::testing::Values(
+    ReaderCase{"1e4294967297", 0, PlusInf},
+    ReaderCase{"1e2147483648", 0, PlusInf},
+    ReaderCase{"1e-4294967297", 0, Zero},
+    ReaderCase{"0.5e-2147483648", 0, Zero},
+    ReaderCase{"1e99999999999999999999999", 0, PlusInf},
+    ReaderCase{"0e6000", 0, Zero},
+    ReaderCase{"-0e6000", 0, NegativeZero},
+    ReaderCase{"0e99999999999", 0, Zero}));
+
+// A rejected text yields its longest accepted prefix, or +0 without one.
+INSTANTIATE_TEST_SUITE_P(Rejected, ReaderTable, ::testing::Values(
+    ReaderCase{"", 1, Zero},
+    ReaderCase{"   ", 4, Zero},
+    ReaderCase{"-", 2, Zero},
+    ReaderCase{"+-5", 2, Zero},
+    ReaderCase{"1,5", 2, One},
+    ReaderCase{"-3x", 3, "C000C000000000000000"},
+    ReaderCase{"2.5x", 4, "4000A000000000000000"},
+    ReaderCase{"1.5e", 5, OnePointFive},
+    ReaderCase{"1.5e-", 6, OnePointFive},
+    ReaderCase{"1.5ex", 5, OnePointFive},
+    ReaderCase{"1.5 ", 4, OnePointFive},
+    ReaderCase{"1.2.3", 4, "3FFF999999999999999A"},
+    ReaderCase{"12e5x", 5, "4013927C000000000000"},
+    ReaderCase{"- 5", 2, Zero},
+    ReaderCase{"\t1", 1, Zero},
+    ReaderCase{"-Inf", 2, Zero},
+    ReaderCase{"        -Inf", 10, Zero},
+    ReaderCase{"ex", 2, Zero},
+    ReaderCase{"-.x", 3, NegativeZero},
+    ReaderCase{std::string("1\0" "2", 3), 2, One},
+    ReaderCase{"\xB5" "5", 1, Zero}));
+
+INSTANTIATE_TEST_SUITE_P(PrefixBeyondDoubleRange, ReaderTable, ::testing::Values(
+    ReaderCase{"1e6000x", 7, PlusInf},
+    ReaderCase{"-1e6000 ", 8, MinusInf}));
+
+TEST(Reader, EveryFractionDigitCountsWithAnExponent)
+{
+    const std::string digits = "0." + std::string(128, '0') + "1";
+    const ReadResult plain = RealFromText(digits);
+    const ReadResult withExponent = RealFromText(digits + "e0");
+    EXPECT_EQ(withExponent.status, 0);
+    EXPECT_EQ(Hex(withExponent.value), Hex(plain.value));
+    EXPECT_EQ(plain.value.BinaryExponent(), -429); // 10^-129 lies in [2^-429, 2^-428)
+}
+
+TEST(Reader, ValueBeyondExtendedRangeOverflows)
+{
+    for (const std::string& text : {std::string("1e5000"), std::string("1e5119"), std::string("-1e5000"), std::string("1e5000x"), std::string(4933, '9')})
+        EXPECT_THROW(RealFromText(text), EOverflow) << text.substr(0, 12);
+}
+
+TEST(Reader, LongTexts)
+{
+    const std::string megabyte(1 << 20, '0');
+    EXPECT_EQ(Hex(RealFromText(megabyte).value), Zero);
+    EXPECT_EQ(RealFromText(megabyte + "x").status, (1 << 20) + 1);
+    EXPECT_EQ(Hex(RealFromText(megabyte + "1").value), One);
+    EXPECT_EQ(Hex(RealFromText("1e-" + megabyte + "5").value), "3FEEA7C5AC471B478423");
+    EXPECT_EQ(RealFromText(std::string(1 << 20, '\0')).status, 1);
+    // Every digit goes into the accumulator, fraction digits too.
+    EXPECT_THROW(RealFromText("1." + megabyte), EOverflow);
+}
+
+TEST(ScaleByPowerOfTen, EdgesOfTheScaleRange)
+{
+    const Extended one = FromHex(One);
+    const Extended minusOne = -one;
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, 0)), One);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, 27)), "4058CECB8F27F4200F3A"); // exact
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(minusOne, 5120)), PlusInf);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(minusOne, -5120)), Zero);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, INT32_MIN)), Zero);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(NegativeZero), 6000)), NegativeZero);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(Zero), INT32_MAX)), Zero);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(PlusInf), -100)), PlusInf);
+    EXPECT_THROW(ScaleByPowerOfTen(one, 5119), EOverflow);
+    // Far below the normal range the result turns subnormal, then zero, silently.
+    EXPECT_EQ(ScaleByPowerOfTen(one, -4940).SignExponent(), 0);
+    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, -5000)), Zero);
+}
+
+} // namespace
+} // namespace vantrel
