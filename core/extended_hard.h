@@ -56,7 +56,7 @@ public:
     // largest double is the overflow failure.
     double ToDouble() const
     {
-        const volatile double d = static_cast<double>(value_);
+        const double d = static_cast<double>(value_);
         if (std::isinf(d) && !IsInfinite())
             throw EOverflow();
         return d;

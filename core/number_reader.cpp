@@ -55,15 +55,29 @@ ReadResult RealFromText(std::string_view text)
         return {Extended(), Position(length)};
 
     // Mantissa: every digit, before and after the point, goes into one
-    // accumulator; the fraction count supplies the scale.
+    // accumulator; the fraction count supplies the scale. While the
+    // accumulator is an integer below 2^64 every extended step on it is
+    // exact, so it is kept as an integer until the next step would leave
+    // that range; from there on each step rounds in extended.
+    std::uint64_t exactAccumulator = 0;
     Extended accumulator;
+    bool exact = true;
     std::int64_t fractionDigits = 0;
     bool inFraction = false;
     bool mantissaSeen = false; // a digit or the point: the text so far is a number
     for (; i < length; ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
-            accumulator = accumulator * Ten + DigitValues[static_cast<std::size_t>(c - '0')];
+            const auto digit = static_cast<unsigned>(c - '0');
+            if (exact && exactAccumulator <= (UINT64_MAX - 9) / 10) {
+                exactAccumulator = exactAccumulator * 10 + digit;
+            } else {
+                if (exact) {
+                    accumulator = Extended::FromInteger(exactAccumulator);
+                    exact = false;
+                }
+                accumulator = accumulator * Ten + DigitValues[digit];
+            }
             if (inFraction && fractionDigits < CountLimit)
                 ++fractionDigits;
             mantissaSeen = true;
@@ -74,6 +88,8 @@ ReadResult RealFromText(std::string_view text)
             break;
         }
     }
+    if (exact)
+        accumulator = Extended::FromInteger(exactAccumulator);
 
     // A rejected text yields the value of its longest accepted prefix.
     const auto mantissaValue = [&] {

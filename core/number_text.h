@@ -41,7 +41,7 @@ Reduced ReduceMagnitude(Extended v);
 
 // The digit string D[0] ... D[count] of MakeDigits.
 struct DigitString {
-    std::array<char, 256> digits{};
+    std::array<char, 256> digits; // only D[0] ... D[count] are set
     char operator[](int i) const { return digits[static_cast<std::size_t>(i)]; }
 };
 
@@ -65,7 +65,7 @@ public:
     friend bool operator==(const NumberText& a, std::string_view b) { return a.View() == b; }
 
 private:
-    std::array<char, Capacity> chars_{};
+    std::array<char, Capacity> chars_; // only the first size_ are set
     std::size_t size_ = 0;
 };
 

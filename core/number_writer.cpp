@@ -11,6 +11,16 @@ constexpr Extended Ten = Extended::FromInteger(10);
 constexpr Extended Scale17 = Extended::FromInteger(100000000000000000ULL);
 constexpr std::uint64_t Ten18 = 1000000000000000000ULL;
 
+// "00", "01", ... "99".
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 constexpr int MaxWidth = 255;
 constexpr int MaxDecimals = 216;
 // The fixed form shows at most 36 integer digits after the lead digit;
@@ -127,9 +137,12 @@ DigitString MakeDigits(Extended v, int count)
         d.digits[0] = '1';
         t -= Ten18;
     }
-    for (int i = 18; i >= 1; --i) {
-        d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + t % 10);
-        t /= 10;
+    // The 18 digits of t, two at a time.
+    for (std::size_t i = 18; i > 1; i -= 2) {
+        const auto pair = static_cast<std::size_t>(t % 100) * 2;
+        t /= 100;
+        d.digits[i - 1] = DigitPairs[pair];
+        d.digits[i] = DigitPairs[pair + 1];
     }
     if (count >= 18) {
         for (int i = 19; i <= count; ++i)
