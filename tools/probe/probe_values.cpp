@@ -1,0 +1,110 @@
+#include "probe_values.h"
+
+#include <bit>
+#include <limits>
+
+namespace vantrel::probe {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+constexpr std::uint16_t ExponentMask = 0x7FFF;
+constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+// The magnitude of the most negative 32-bit integer.
+constexpr std::int64_t Int32Limit = std::int64_t{1} << 31;
+
+// Exactly digitCount hex digits, either case.
+std::optional<std::uint64_t> ParseHex(std::string_view token, std::size_t digitCount)
+{
+    if (token.size() != digitCount)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : token) {
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else
+            return std::nullopt;
+        value = value << 4 | digit;
+    }
+    return value;
+}
+
+void AppendHex(std::string& out, std::uint64_t value, int digitCount)
+{
+    for (int shift = (digitCount - 1) * 4; shift >= 0; shift -= 4)
+        out += HexDigits[(value >> shift) & 0xF];
+}
+
+} // namespace
+
+std::optional<ExtendedBits> ParseExtendedBits(std::string_view token)
+{
+    if (token.size() != 20)
+        return std::nullopt;
+    const auto word = ParseHex(token.substr(0, 4), 4);
+    const auto significand = ParseHex(token.substr(4), 16);
+    if (!word || !significand)
+        return std::nullopt;
+    return ExtendedBits{static_cast<std::uint16_t>(*word), *significand};
+}
+
+bool IsCanonical(ExtendedBits bits)
+{
+    const int exponent = bits.signExponent & ExponentMask;
+    const bool integerBit = (bits.significand & IntegerBit) != 0;
+    if (exponent == 0)
+        return !integerBit;
+    return integerBit;
+}
+
+std::string FormatExtended(Extended value)
+{
+    std::string out;
+    out.reserve(20);
+    AppendHex(out, value.SignExponent(), 4);
+    AppendHex(out, value.Significand(), 16);
+    return out;
+}
+
+std::optional<double> ParseDouble(std::string_view token)
+{
+    const auto bits = ParseHex(token, 16);
+    if (!bits)
+        return std::nullopt;
+    return std::bit_cast<double>(*bits);
+}
+
+std::string FormatDouble(double value)
+{
+    std::string out;
+    out.reserve(16);
+    AppendHex(out, std::bit_cast<std::uint64_t>(value), 16);
+    return out;
+}
+
+std::optional<std::int32_t> ParseInt32(std::string_view token)
+{
+    const bool negative = !token.empty() && token[0] == '-';
+    const std::string_view digits = negative ? token.substr(1) : token;
+    if (digits.empty())
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > Int32Limit)
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace vantrel::probe
