@@ -5,7 +5,7 @@ with copper tracks.
 
 Writes resources/chipdie.bmp: 240 x 180 pixels, 16 colours, 4 bits per pixel,
 uncompressed. The scene is rendered in full colour four times larger, reduced,
-given soft light and grain, and then reduced to a 16-colour palette of its own
+given soft light and grain, and then reduced to a 16-colour palette chosen for the scene
 with Floyd-Steinberg error diffusion.
 
 Regenerate from the project root (needs python3-pil):
@@ -26,7 +26,6 @@ SEED = 1994  # fixed, so that every run gives the same picture
 BOARD = (24, 104, 52)
 BOARD_DARK = (14, 70, 34)
 COPPER = (196, 120, 58)
-COPPER_DARK = (120, 66, 30)
 GOLD = (226, 186, 86)
 GOLD_LIGHT = (255, 236, 160)
 SILICON = (58, 60, 78)
@@ -85,7 +84,8 @@ def draw_board(image, rng):
     period = FINE * 6
     for y in range(image.height):
         for x in range(image.width):
-            pixels[x, y] = round(128 + 40 * math.sin(2 * math.pi * x / period) * math.sin(2 * math.pi * y / period))
+            pixels[x, y] = round(128 + 40 * math.sin(2 * math.pi * x / period)
+                                 * math.sin(2 * math.pi * y / period))
     dark = Image.new("RGB", image.size, BOARD_DARK)
     base = Image.new("RGB", image.size, BOARD)
     image.paste(Image.composite(base, dark, Image.blend(texture, weave, 0.3).point(lambda v: 140 + v // 3)))
@@ -151,8 +151,10 @@ def draw_block(draw, rng, block):
         position = (bx0 if vertical else by0) + 0.75
         limit = bx1 if vertical else by1
         while position < limit - 0.5:
-            stripe = (position, by0, position + 0.5, by1) if vertical else (bx0, position, bx1, position + 0.5)
-            draw.rectangle(box(*stripe), fill=vary(tint, 28))
+            if vertical:
+                draw.rectangle(box(position, by0, position + 0.5, by1), fill=vary(tint, 28))
+            else:
+                draw.rectangle(box(bx0, position, bx1, position + 0.5), fill=vary(tint, 28))
             position += 1.25
     elif kind == "logic":
         for _ in range(int((bx1 - bx0) * (by1 - by0) / 3)):
@@ -185,7 +187,8 @@ def draw_wires(image, sites):
     shadow = Image.new("L", image.size)
     shadow_draw = ImageDraw.Draw(shadow)
     for die, board, _, _, _ in sites:
-        shadow_draw.line([(f(die[0] + 2.5), f(die[1] + 3)), (f(board[0] + 2.5), f(board[1] + 3))], fill=110, width=f(0.8))
+        shadow_draw.line([(f(die[0] + 2.5), f(die[1] + 3)), (f(board[0] + 2.5), f(board[1] + 3))],
+                         fill=110, width=f(0.8))
     shadow = shadow.filter(ImageFilter.GaussianBlur(FINE * 0.8))
     image.paste((0, 20, 0), (0, 0), shadow)
     draw = ImageDraw.Draw(image)
