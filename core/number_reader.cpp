@@ -20,6 +20,41 @@ constexpr std::int64_t CountLimit = std::int64_t{1} << 40;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// acc := (acc × 10, rounded) + digit, rounded. While the accumulator is an
+// integer below 2^64 both steps are exact, so it is kept as an integer until
+// the next step would leave that range; from there on each step rounds in
+// extended.
+class Accumulator {
+public:
+    void AddDigit(unsigned digit)
+    {
+        if (exact_ && integer_ <= (UINT64_MAX - 9) / 10) {
+            integer_ = integer_ * 10 + digit;
+            return;
+        }
+        if (exact_) {
+            value_ = Extended::FromInteger(integer_);
+            exact_ = false;
+        }
+        value_ = value_ * Ten + DigitValues[digit];
+    }
+
+    Extended Value() const { return exact_ ? Extended::FromInteger(integer_) : value_; }
+
+private:
+    std::uint64_t integer_ = 0;
+    Extended value_;
+    bool exact_ = true;
+};
+
+// Adds the digits from position i on; returns the position after them.
+inline std::size_t ReadDigits(std::string_view text, std::size_t i, Accumulator& accumulator)
+{
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        accumulator.AddDigit(static_cast<unsigned>(text[i] - '0'));
+    return i;
+}
+
 std::int32_t Position(std::size_t index)
 {
     return static_cast<std::int32_t>(std::min<std::size_t>(index + 1, std::numeric_limits<std::int32_t>::max()));
@@ -55,45 +90,21 @@ ReadResult RealFromText(std::string_view text)
         return {Extended(), Position(length)};
 
     // Mantissa: every digit, before and after the point, goes into one
-    // accumulator; the fraction count supplies the scale. While the
-    // accumulator is an integer below 2^64 every extended step on it is
-    // exact, so it is kept as an integer until the next step would leave
-    // that range; from there on each step rounds in extended.
-    std::uint64_t exactAccumulator = 0;
-    Extended accumulator;
-    bool exact = true;
+    // accumulator; the fraction count supplies the scale.
+    Accumulator accumulator;
+    const std::size_t mantissaStart = i;
+    i = ReadDigits(text, i, accumulator);
     std::int64_t fractionDigits = 0;
-    bool inFraction = false;
-    bool mantissaSeen = false; // a digit or the point: the text so far is a number
-    for (; i < length; ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            const auto digit = static_cast<unsigned>(c - '0');
-            if (exact && exactAccumulator <= (UINT64_MAX - 9) / 10) {
-                exactAccumulator = exactAccumulator * 10 + digit;
-            } else {
-                if (exact) {
-                    accumulator = Extended::FromInteger(exactAccumulator);
-                    exact = false;
-                }
-                accumulator = accumulator * Ten + DigitValues[digit];
-            }
-            if (inFraction && fractionDigits < CountLimit)
-                ++fractionDigits;
-            mantissaSeen = true;
-        } else if (c == '.' && !inFraction) {
-            inFraction = true;
-            mantissaSeen = true;
-        } else {
-            break;
-        }
+    if (i < length && text[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        i = ReadDigits(text, i, accumulator);
+        fractionDigits = std::min(static_cast<std::int64_t>(i - fractionStart), CountLimit);
     }
-    if (exact)
-        accumulator = Extended::FromInteger(exactAccumulator);
+    const bool mantissaSeen = i > mantissaStart; // a digit or the point: the text so far is a number
 
     // A rejected text yields the value of its longest accepted prefix.
     const auto mantissaValue = [&] {
-        return mantissaSeen ? SignedValue(accumulator, -fractionDigits, negative) : Extended();
+        return mantissaSeen ? SignedValue(accumulator.Value(), -fractionDigits, negative) : Extended();
     };
     if (i == length)
         return {mantissaValue(), 0};
@@ -116,7 +127,7 @@ ReadResult RealFromText(std::string_view text)
         exponent = std::min(exponent * 10 + (text[i] - '0'), CountLimit);
 
     const Extended value =
-        SignedValue(accumulator, (exponentNegative ? -exponent : exponent) - fractionDigits, negative);
+        SignedValue(accumulator.Value(), (exponentNegative ? -exponent : exponent) - fractionDigits, negative);
     return {value, i == length ? 0 : Position(i)};
 }
 
