@@ -9,6 +9,8 @@ program="${1:-$root/build/ui/vantrel}"
 out="$root/docs/screenshots"
 display=":$((90 + RANDOM % 100))"
 mkdir -p "$out"
+"$root/tools/install-deps" ui
+[ -x "$program" ] || { echo "build the program first: cmake --build build --target vantrel" >&2; exit 1; }
 
 Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp &
 xvfb_pid=$!
@@ -48,5 +50,4 @@ shoot "$main" "$out/main-window.png"
 xdotool key --window "$main" alt+h
 about="$(wait_for Info)"
 shoot "$about" "$out/about-window.png"
-xdotool key --window "$about" Return
 echo "saved $out/main-window.png and $out/about-window.png"
