@@ -65,6 +65,7 @@ private slots:
     void scrollBarsBelowControlArea();
     void toolTipShowsHint_data();
     void toolTipShowsHint();
+    void toolTipShowsTextBeforeBarAndFollowsAtOnce();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
     void cleanup();
@@ -409,6 +410,25 @@ void MainWindowTest::toolTipShowsHint()
     QApplication::sendEvent(control, &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), control->toolTip());
+    QTest::keyClick(Focus(), Qt::Key_Shift);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Only the part of a hint before the first "|" shows; while a tooltip shows,
+// moving onto another control with a hint shows that one without delay.
+void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
+{
+    const QString hint = Form1->Edit1->toolTip();
+    Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
+    const QPoint inside(10, 10);
+    QHelpEvent help(QEvent::ToolTip, inside, Form1->Edit1->mapToGlobal(inside));
+    QApplication::sendEvent(Form1->Edit1, &help);
+    Form1->Edit1->setToolTip(hint);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("kurz"));
+
+    QTest::mouseMove(Form1->Edit2, inside);
+    QCOMPARE(QToolTip::text(), Form1->Edit2->toolTip());
     QTest::keyClick(Focus(), Qt::Key_Shift);
     QTRY_VERIFY(!QToolTip::isVisible());
 }
