@@ -24,7 +24,7 @@ constexpr int MaxBiasedExponent = 0x7FFE;
 
 // The unit's answer to an invalid operation: the negative quiet NaN with
 // only the integer and quiet bits set.
-const SoftExtended DefaultNaN = SoftExtended::FromBits(0xFFFF, IntegerBit | QuietBit);
+constexpr SoftExtended DefaultNaN = SoftExtended::FromBits(0xFFFF, IntegerBit | QuietBit);
 
 SoftExtended Pack(bool negative, unsigned exponentField, std::uint64_t significand)
 {
