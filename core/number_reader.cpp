@@ -47,6 +47,14 @@ private:
     bool exact_ = true;
 };
 
+// Passes over one "-" or "+" at position i; true for "-".
+bool TakeSign(std::string_view text, std::size_t& i)
+{
+    if (i == text.size() || (text[i] != '-' && text[i] != '+'))
+        return false;
+    return text[i++] == '-';
+}
+
 // Adds the digits from position i on; returns the position after them.
 inline std::size_t ReadDigits(std::string_view text, std::size_t i, Accumulator& accumulator)
 {
@@ -81,11 +89,7 @@ ReadResult RealFromText(std::string_view text)
     while (i < length && text[i] == ' ')
         ++i;
 
-    bool negative = false;
-    if (i < length && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i);
     if (i == length)
         return {Extended(), Position(length)};
 
@@ -112,11 +116,7 @@ ReadResult RealFromText(std::string_view text)
         return {mantissaValue(), Position(i)};
 
     ++i;
-    bool exponentNegative = false;
-    if (i < length && (text[i] == '-' || text[i] == '+')) {
-        exponentNegative = text[i] == '-';
-        ++i;
-    }
+    const bool exponentNegative = TakeSign(text, i);
     if (i == length)
         return {mantissaValue(), Position(length)};
     if (!IsDigit(text[i]))

@@ -124,13 +124,7 @@ TEST(Update, InfinityIsWrittenNotFailed)
 
 // Every point of failure, with the stored values it leaves behind. The update
 // starts from stored values 7, 8, 9 so that "as before" is visible.
-struct OverflowCase {
-    LengthUnit source;
-    const char* mm;
-    const char* inch;
-    const char* mil;
-    double mmValue, inchValue, milValue;
-};
+using OverflowCase = StepCase;
 
 class Overflow : public ::testing::TestWithParam<OverflowCase> {};
 

@@ -1,0 +1,474 @@
+// The main window driven by keyboard and mouse: conversion at key releases,
+// focus and mnemonic keys, the error box, scrolling and the end of the program.
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "stored_layout.h"
+#include "ui_test_main.h"
+
+namespace {
+
+QLineEdit* Field(int index)
+{
+    return index == 0 ? Form1->Edit1 : index == 1 ? Form1->Edit2 : Form1->Edit3;
+}
+
+QStringList FieldTexts()
+{
+    return {Form1->Edit1->text(), Form1->Edit2->text(), Form1->Edit3->text()};
+}
+
+QWidget* Control(const QString& name)
+{
+    return Form1->findChild<QWidget*>(name);
+}
+
+// The windows of the program that are showing.
+int VisibleWindows()
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window->isVisible() && window->windowType() != Qt::ToolTip ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void layout_data();
+    void layout();
+    void windowFontIsExactAtNinetySixDpi();
+    void typingConvertsAtKeyRelease();
+    void tabReDerivesFromTheEnteredField();
+    void checkBoxWaitsForTheNextKeyRelease();
+    void heldBackspaceUpdatesOnce();
+    void loneKeyReleaseUpdates_data();
+    void loneKeyReleaseUpdates();
+    void overflowShowsErrorBox_data();
+    void overflowShowsErrorBox();
+    void arrowKeysMoveFocusAmongButtons_data();
+    void arrowKeysMoveFocusAmongButtons();
+    void helpKeys_data();
+    void helpKeys();
+    void scrollBarsBelowControlArea_data();
+    void scrollBarsBelowControlArea();
+    void toolTipShowsHint_data();
+    void toolTipShowsHint();
+    void toolTipShowsTextBeforeBarAndFollowsAtOnce();
+    void closingEndsProgramWithExitCodeZero_data();
+    void closingEndsProgramWithExitCodeZero();
+    void cleanup();
+};
+
+// Back to the state after start: every field "0", precise mode off, the
+// stored size, the focus in Edit1 with its text selected.
+void MainWindowTest::cleanup()
+{
+    for (int i = 0; i < 3; ++i)
+        Field(i)->setText(QStringLiteral("0"));
+    Form1->CheckBox1->setChecked(false);
+    Form1->resize(366, 207);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    Form1->Edit1->selectAll();
+}
+
+void MainWindowTest::startState()
+{
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Vantrel"));
+    QCOMPARE(Form1->pos(), QPoint(343, 266));
+    QCOMPARE(Form1->size(), QSize(366, 207));
+    QCOMPARE(Focus(), Form1->Edit1);
+    QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("0"));
+    QCOMPARE(FieldTexts(), QStringList({"0", "0", "0"}));
+    QVERIFY(!Form1->CheckBox1->isChecked());
+    QVERIFY(!AboutBox->isVisible());
+}
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // labels size themselves: only their corner counts
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("Label1") << "Label1" << QRect(168, 24, -1, -1) << "mm" << "";
+    QTest::newRow("Label2") << "Label2" << QRect(168, 72, -1, -1) << "inch" << "";
+    QTest::newRow("Label3") << "Label3" << QRect(168, 120, -1, -1) << "mil" << "";
+    QTest::newRow("Image1") << "Image1" << QRect(224, 16, 120, 97) << ""
+                            << "Kesto's-Vantrel: Eine große Hilfe für den Layouter";
+    QTest::newRow("Edit1") << "Edit1" << QRect(16, 24, 145, 21) << "0" << "Hier Maß in mm eigeben";
+    QTest::newRow("Edit2") << "Edit2" << QRect(16, 72, 145, 21) << "0" << "Hier Maß in  inch (=Zoll) eigeben";
+    QTest::newRow("Edit3") << "Edit3" << QRect(16, 120, 145, 21) << "0"
+                           << "Hier Maß in \"mil\" (=1/1000 Zoll) eigeben";
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(256, 168, 89, 25) << "&Close" << "den Schmarrn beenden";
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(144, 168, 89, 25) << "&Help" << "Ein paar Worte zum Programm";
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(16, 168, 113, 17) << "genauer Rechnen"
+                               << "ohne Rundung berechnen ...";
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    QWidget* control = Control(name);
+    QVERIFY(control);
+    QCOMPARE(control->mapTo(Form1, QPoint(0, 0)), geometry.topLeft());
+    if (geometry.width() > 0)
+        QCOMPARE(control->size(), geometry.size());
+    QCOMPARE(control->toolTip(), hint);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(edit->text(), text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), text);
+}
+
+void MainWindowTest::windowFontIsExactAtNinetySixDpi()
+{
+    const QFont font = Form1->font();
+    QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(vantrel::SubstituteFontFamily));
+    QCOMPARE(font.pixelSize(), 11);
+    QCOMPARE(QFontMetrics(font).height(), 13);
+    QCOMPARE(Form1->Edit1->font(), font);
+    QCOMPARE(Form1->CheckBox1->font(), font);
+    for (QLabel* label : {Form1->Label1, Form1->Label2, Form1->Label3}) {
+        QCOMPARE(label->font().pixelSize(), 16);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->height(), QFontMetrics(label->font()).height());
+    }
+}
+
+void MainWindowTest::typingConvertsAtKeyRelease()
+{
+    QTest::keyPress(Focus(), Qt::Key_2, Qt::NoModifier);
+    QCOMPARE(FieldTexts(), QStringList({"2", "0", "0"}));
+    QTest::keyRelease(Focus(), Qt::Key_2, Qt::NoModifier);
+    QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
+}
+
+void MainWindowTest::tabReDerivesFromTheEnteredField()
+{
+    QTest::keyClick(Focus(), Qt::Key_1);
+    QCOMPARE(FieldTexts(), QStringList({"1", "      0.0394", "          39"}));
+    Stroke(Qt::Key_Tab);
+    QCOMPARE(Focus(), Form1->Edit2);
+    QCOMPARE(Form1->Edit2->selectedText(), QStringLiteral("      0.0394"));
+    QCOMPARE(FieldTexts(), QStringList({"       1.001", "      0.0394", "          39"}));
+    Stroke(Qt::Key_Tab);
+    QCOMPARE(Focus(), Form1->Edit3);
+    QCOMPARE(FieldTexts(), QStringList({"       0.991", "      0.0390", "          39"}));
+    Stroke(Qt::Key_Tab);
+    QCOMPARE(Focus(), Form1->Edit1);
+}
+
+void MainWindowTest::checkBoxWaitsForTheNextKeyRelease()
+{
+    QTest::keyClick(Focus(), Qt::Key_2);
+    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+    QVERIFY(Form1->CheckBox1->isChecked());
+    QCOMPARE(Focus(), Form1->CheckBox1);
+    QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
+    Stroke(Qt::Key_Tab);
+    QCOMPARE(Focus(), Form1->Edit1);
+    QCOMPARE(FieldTexts(), QStringList({"2", " 7.87401574803150E-0002", " 7.87401574803150E+0001"}));
+}
+
+void MainWindowTest::heldBackspaceUpdatesOnce()
+{
+    QTest::keyClicks(Focus(), QStringLiteral("123"));
+    QCOMPARE(FieldTexts(), QStringList({"123", "      4.8425", "        4843"}));
+    QTest::keyPress(Focus(), Qt::Key_Backspace);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Focus(), &repeatedRelease);
+        QKeyEvent repeatedPress(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Focus(), &repeatedPress);
+    }
+    QCOMPARE(FieldTexts(), QStringList({"", "      4.8425", "        4843"}));
+    QTest::keyRelease(Focus(), Qt::Key_Backspace);
+    QCOMPARE(FieldTexts(), QStringList({"", "      0.0000", "           0"}));
+}
+
+void MainWindowTest::loneKeyReleaseUpdates_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Shift") << int(Qt::Key_Shift);
+    QTest::newRow("Ctrl") << int(Qt::Key_Control);
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Home") << int(Qt::Key_Home);
+    QTest::newRow("F1") << int(Qt::Key_F1);
+    QTest::newRow("F10") << int(Qt::Key_F10);
+}
+
+// A release that changes no text still converts again; Enter, Esc and F1
+// click nothing and open nothing.
+void MainWindowTest::loneKeyReleaseUpdates()
+{
+    QFETCH(int, key);
+    QTest::keyClick(Focus(), Qt::Key_2);
+    Form1->Edit2->setText(QStringLiteral("0"));
+    Form1->Edit3->setText(QStringLiteral("0"));
+    Stroke(Qt::Key(key));
+    QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
+    QCOMPARE(Focus(), Form1->Edit1);
+    QCOMPARE(VisibleWindows(), 1);
+}
+
+void MainWindowTest::overflowShowsErrorBox_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("mm") << 0;
+    QTest::newRow("inch") << 1;
+    QTest::newRow("mil") << 2;
+}
+
+// The box comes up once; the Enter that dismisses it does not convert again
+// when it comes up in the field, and the next key release converts.
+void MainWindowTest::overflowShowsErrorBox()
+{
+    QFETCH(int, field);
+    QLineEdit* edit = Field(field);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("1e40"));
+    const QStringList before = FieldTexts();
+
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        caption = box->windowTitle();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        QTest::keyPress(Focus(), Qt::Key_Enter);
+    });
+    QTest::keyClick(edit, Qt::Key_0);
+
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(caption, QStringLiteral("Vantrel"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QStringList expected = before;
+    expected[field] = QStringLiteral("1e400");
+    QCOMPARE(FieldTexts(), expected);
+    QTRY_VERIFY(Form1->isActiveWindow());
+    QCOMPARE(Focus(), edit);
+
+    QTest::keyRelease(Focus(), Qt::Key_Enter);
+    QTest::qWait(50);
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(FieldTexts(), expected);
+
+    Field((field + 1) % 3)->setText(QStringLiteral("0"));
+    Field((field + 2) % 3)->setText(QStringLiteral("0"));
+    QTest::keyClick(Focus(), Qt::Key_Backspace);
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(FieldTexts(), before);
+}
+
+void MainWindowTest::arrowKeysMoveFocusAmongButtons_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Right from BitBtn2") << "BitBtn2" << int(Qt::Key_Right) << "BitBtn3";
+    QTest::newRow("Down from BitBtn3") << "BitBtn3" << int(Qt::Key_Down) << "CheckBox1";
+    QTest::newRow("Right from CheckBox1 wraps") << "CheckBox1" << int(Qt::Key_Right) << "Edit1";
+    QTest::newRow("Left from CheckBox1") << "CheckBox1" << int(Qt::Key_Left) << "BitBtn3";
+    QTest::newRow("Up from BitBtn2") << "BitBtn2" << int(Qt::Key_Up) << "Edit3";
+    QTest::newRow("Right in Edit1 moves the caret") << "Edit1" << int(Qt::Key_Right) << "Edit1";
+}
+
+void MainWindowTest::arrowKeysMoveFocusAmongButtons()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Control(from)->setFocus(Qt::MouseFocusReason);
+    Stroke(Qt::Key(key));
+    QCOMPARE(Focus()->objectName(), to);
+    if (auto* edit = qobject_cast<QLineEdit*>(Focus()); edit && from != to)
+        QCOMPARE(edit->selectedText(), edit->text());
+}
+
+void MainWindowTest::helpKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    const int none = Qt::NoModifier;
+    QTest::newRow("H on the check box") << "CheckBox1" << int(Qt::Key_H) << none << true;
+    QTest::newRow("shifted H on the check box") << "CheckBox1" << int(Qt::Key_H) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("H on the close button") << "BitBtn2" << int(Qt::Key_H) << none << true;
+    QTest::newRow("Enter on the help button") << "BitBtn3" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("Space on the help button") << "BitBtn3" << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Alt+H in a field") << "Edit2" << int(Qt::Key_H) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+Shift+H in a field") << "Edit3" << int(Qt::Key_H)
+                                            << int(Qt::AltModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("H in a field is typed") << "Edit1" << int(Qt::Key_H) << none << false;
+    QTest::newRow("F1 on the help button") << "BitBtn3" << int(Qt::Key_F1) << none << false;
+}
+
+void MainWindowTest::helpKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QWidget* control = Control(focus);
+    control->setFocus(Qt::MouseFocusReason);
+    const QStringList before = FieldTexts();
+
+    ModalWatcher watcher([](QWidget* modal) {
+        QCOMPARE(modal, AboutBox);
+        QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+    });
+    Stroke(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(watcher.Count(), opens ? 1 : 0);
+    QTRY_VERIFY(Form1->isActiveWindow());
+    QCOMPARE(Focus(), control);
+    if (control == Form1->Edit1 && !opens)
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("h"));
+    else if (qobject_cast<QLineEdit*>(control))
+        QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), before[control == Form1->Edit2 ? 1 : 2]);
+}
+
+void MainWindowTest::scrollBarsBelowControlArea_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("stored size") << QSize(366, 207) << false << false;
+    QTest::newRow("exactly the controls") << QSize(345, 193) << false << false;
+    QTest::newRow("one pixel too narrow") << QSize(344, 207) << true << false;
+    QTest::newRow("one pixel too low") << QSize(366, 192) << false << true;
+    QTest::newRow("small") << QSize(200, 120) << true << true;
+    QTest::newRow("enlarged") << QSize(800, 500) << false << false;
+}
+
+// Scroll bars appear only for what does not fit; no control moves or grows.
+void MainWindowTest::scrollBarsBelowControlArea()
+{
+    QFETCH(QSize, client);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    const QRect edit = Form1->Edit1->geometry();
+    const QRect button = Form1->BitBtn2->geometry();
+    Form1->resize(client);
+    QTRY_COMPARE(Form1->size(), client);
+    QTRY_COMPARE(Form1->ScrollBox->horizontalScrollBar()->isVisible(), horizontal);
+    QTRY_COMPARE(Form1->ScrollBox->verticalScrollBar()->isVisible(), vertical);
+    QCOMPARE(Form1->Edit1->geometry(), edit);
+    QCOMPARE(Form1->BitBtn2->geometry(), button);
+    if (!horizontal && !vertical)
+        QCOMPARE(Form1->BitBtn2->mapTo(Form1, QPoint(0, 0)), QPoint(256, 168));
+}
+
+void MainWindowTest::toolTipShowsHint_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Image1", "Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn3", "CheckBox1"})
+        QTest::newRow(name) << name;
+}
+
+// A hint shows as the tooltip at once when asked for, and any key hides it.
+void MainWindowTest::toolTipShowsHint()
+{
+    QFETCH(QString, name);
+    QWidget* control = Control(name);
+    const QPoint inside(control->width() / 2, control->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), control->toolTip());
+    QTest::keyClick(Focus(), Qt::Key_Shift);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Only the part of a hint before the first "|" shows; while a tooltip shows,
+// moving onto another control with a hint shows that one without delay.
+void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
+{
+    const QString hint = Form1->Edit1->toolTip();
+    Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
+    const QPoint inside(10, 10);
+    QHelpEvent help(QEvent::ToolTip, inside, Form1->Edit1->mapToGlobal(inside));
+    QApplication::sendEvent(Form1->Edit1, &help);
+    Form1->Edit1->setToolTip(hint);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("kurz"));
+
+    QTest::mouseMove(Form1->Edit2, inside);
+    QCOMPARE(QToolTip::text(), Form1->Edit2->toolTip());
+    QTest::keyClick(Focus(), Qt::Key_Shift);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void MainWindowTest::closingEndsProgramWithExitCodeZero_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key"); // 0: a mouse click on the close button
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Alt+C in a field") << "Edit1" << int(Qt::Key_C) << int(Qt::AltModifier);
+    QTest::newRow("Alt+Shift+C in a field") << "Edit2" << int(Qt::Key_C) << int(Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("C on the check box") << "CheckBox1" << int(Qt::Key_C) << none;
+    QTest::newRow("C on the help button") << "BitBtn3" << int(Qt::Key_C) << none;
+    QTest::newRow("Enter on the close button") << "BitBtn2" << int(Qt::Key_Return) << none;
+    QTest::newRow("Space on the close button") << "BitBtn2" << int(Qt::Key_Space) << none;
+    QTest::newRow("mouse click on the close button") << "Edit1" << 0 << none;
+}
+
+// Each row runs the message loop as the program does and ends it.
+void MainWindowTest::closingEndsProgramWithExitCodeZero()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Control(focus)->setFocus(Qt::MouseFocusReason);
+
+    QTimer::singleShot(0, [&] {
+        if (key == 0)
+            QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        else
+            Stroke(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!Form1->isVisible());
+}
+
+VANTREL_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

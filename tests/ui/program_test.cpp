@@ -1,0 +1,88 @@
+// The program as a whole: the texts of its two failure boxes, and its start
+// without any display, where it reads no command-line argument.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "application.h"
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxText_data();
+    void errorBoxText();
+    void lastChanceText_data();
+    void lastChanceText();
+    void noDisplayEndsWithOneLineAndExitCodeOne();
+};
+
+void ProgramTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("digit") << "Error 5" << "Error 5.";
+    QTest::newRow("slash, just above the period") << "a/" << "a/.";
+    QTest::newRow("non-ASCII letter") << "Maß" << "Maß.";
+    QTest::newRow("period") << "Done." << "Done.";
+    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
+    QTest::newRow("parenthesis") << "(none)" << "(none)";
+    QTest::newRow("comma") << "a," << "a,";
+    QTest::newRow("hyphen") << "a-" << "a-";
+    QTest::newRow("blank") << "a " << "a ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ProgramTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(vantrel::ErrorBoxText(message), text);
+}
+
+void ProgramTest::lastChanceText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    const QString head = QStringLiteral("Exception std::bad_alloc in module vantrel at 0001A2BC.\n");
+    QTest::newRow("letter") << "std::bad_alloc" << head + "std::bad_alloc.";
+    QTest::newRow("period") << "Out of memory." << head + "Out of memory.";
+    QTest::newRow("exclamation mark gets one") << "Stop!" << head + "Stop!.";
+    QTest::newRow("empty") << "" << head;
+    QTest::newRow("cut at 1023 characters") << QString(2000, QLatin1Char('x')) << (head + QString(2000, 'x')).left(1023);
+}
+
+void ProgramTest::lastChanceText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(vantrel::LastChanceText(QStringLiteral("std::bad_alloc"), QStringLiteral("vantrel"), 0x1A2BC, message),
+             text);
+}
+
+// Qt would abort; the program says so in one line. Were "-platform
+// offscreen" read, it would start and keep running instead.
+void ProgramTest::noDisplayEndsWithOneLineAndExitCodeOne()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    const bool finished = program.waitForFinished(20000);
+    if (!finished)
+        program.kill();
+    QVERIFY(finished);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("vantrel: cannot open a display: no window system is available\n"));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "program_test.moc"

@@ -1,0 +1,78 @@
+#pragma once
+
+// Starts the program as its entry does (title, main window, About window),
+// shows the main window and runs one test class against the real windows.
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "application.h"
+#include "unit1.h"
+#include "unit2.h"
+
+#define VANTREL_UI_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        vantrel::Application application(argc, argv);                                                                  \
+        vantrel::StartUp(application);                                                                                 \
+        Form1->show();                                                                                                 \
+        if (!QTest::qWaitForWindowActive(Form1))                                                                       \
+            return 2;                                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
+// The control that has the keyboard focus, where key events go.
+inline QWidget* Focus()
+{
+    return QApplication::focusWidget();
+}
+
+// Presses and releases a key as a keyboard does: each event goes to the
+// control that has the focus at that moment, once a window has been
+// activated again after a modal one that the press opened has closed.
+inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyPress(Focus(), key, modifiers);
+    QVERIFY(QTest::qWaitFor([] { return Focus() != nullptr; }));
+    QTest::keyRelease(Focus(), key, modifiers);
+}
+
+// Acts on each modal window once it is up and active; set up before the
+// action that opens one, since that action only returns when it has closed.
+class ModalWatcher {
+public:
+    explicit ModalWatcher(std::function<void(QWidget*)> act) : act_(std::move(act))
+    {
+        timer_.callOnTimeout([this] { Poll(); });
+        timer_.start(10);
+    }
+
+    int Count() const { return count_; }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            current_ = nullptr;
+            return;
+        }
+        if (modal == current_ || !modal->isActiveWindow())
+            return;
+        current_ = modal;
+        ++count_;
+        act_(modal);
+        if (!modal->isVisible())
+            current_ = nullptr;
+    }
+
+    std::function<void(QWidget*)> act_;
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    int count_ = 0;
+};

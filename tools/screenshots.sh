@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts Vantrel on a virtual X display at 96 dpi with a window manager and
+# saves screenshots of the main window and the About window into
+# docs/screenshots/. Usage: tools/screenshots.sh [path/to/vantrel]
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+program="${1:-$root/build/ui/vantrel}"
+out="$root/docs/screenshots"
+display=":$((90 + RANDOM % 100))"
+mkdir -p "$out"
+"$root/tools/install-deps" shots
+[ -x "$program" ] || { echo "build the program first: cmake --build build --target vantrel" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp &
+xvfb_pid=$!
+pids=("$xvfb_pid")
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+export DISPLAY="$display"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=("$!")
+sleep 1
+
+"$program" &
+pids+=("$!")
+
+wait_for() { # window name
+    for _ in $(seq 100); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "window '$1' did not show" >&2
+    exit 1
+}
+# The window with its frame: the frame is the parent the window manager made.
+shoot() { # window id, file
+    frame="$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+    sleep 0.5
+    import -window "${frame:-$1}" "$2"
+}
+
+main="$(wait_for Vantrel)"
+xdotool windowactivate --sync "$main"
+shoot "$main" "$out/main-window.png"
+xdotool key --window "$main" alt+h
+about="$(wait_for Info)"
+shoot "$about" "$out/about-window.png"
+echo "saved $out/main-window.png and $out/about-window.png"

@@ -1,0 +1,112 @@
+#pragma once
+
+// The application object: title, icon, tooltip timing, the windows it owns
+// from their creation to the end of the program, and the error report to
+// which every window's event handling passes a failure of its handlers.
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+#include <cfenv>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "conversion.h"
+
+class QHelpEvent;
+class QKeyEvent;
+
+namespace vantrel {
+
+// The stored lengths of the whole program; only the update writes them.
+extern StoredLengths Lengths;
+
+// The error box's text: the message with a "." appended when its last
+// character has a higher code than ".".
+QString ErrorBoxText(const QString& message);
+
+// The text of the box that reports a failure escaping the start-up steps.
+QString LastChanceText(const QString& kind, const QString& module, quintptr address, const QString& message);
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    // argv must outlive the object.
+    Application(int& argc, char** argv);
+    // Destroys the windows, the most recently created first.
+    ~Application() override;
+
+    static Application& Instance();
+
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // Builds a window from its stored layout and keeps it hidden; the first
+    // window created is the main window. When building fails, reference stays
+    // empty and the failure goes on to the caller.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        forms_.push_back({std::move(form), [&reference] { reference = nullptr; }});
+    }
+
+    QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+
+    // Shows the main window and runs the message loop until it is closed.
+    int Run();
+
+    // Restores the floating-point state, cancels a mouse capture and shows
+    // the error box; the program then goes on.
+    void ReportError(const QString& message);
+
+    // True, once, for the release of a key that went down while the error box
+    // was up: that key belonged to the box, not to the window it returns to.
+    bool TakeKeyPressedDuringErrorBox(const QKeyEvent& release);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct OwnedForm {
+        std::unique_ptr<QWidget> form;
+        std::function<void()> clearReference;
+    };
+
+    void ShowErrorBox(const QString& text);
+    bool ShowToolTip(QWidget* widget, const QHelpEvent& help);
+    void ShowNeighbourToolTip(QObject* watched, const QEvent& move);
+
+    QString title_;
+    std::vector<OwnedForm> forms_;
+    std::fenv_t startupFloatingPoint_{};
+    bool errorBoxUp_ = false;
+    std::set<int> keysPressedDuringErrorBox_;
+    QPointer<QWidget> toolTipWidget_;
+};
+
+// Runs an event handler at the edge where a window hands it an event: a
+// failure never crosses Qt's frames but goes to the error report.
+template <class Handler>
+void CallHandler(Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& failure) {
+        Application::Instance().ReportError(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        Application::Instance().ReportError(QStringLiteral("Unknown failure"));
+    }
+}
+
+// Start-up steps 1 to 3: the title, the main window, the About window.
+void StartUp(Application& application);
+
+} // namespace vantrel

@@ -1,0 +1,65 @@
+#include "modal_form.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+// The window's outer size. Before a window has been shown the platform may
+// not know its frame yet; the main window's frame stands in for it then.
+QSize OuterSize(const QDialog& dialog, const QWidget* mainWindow)
+{
+    QSize frame = dialog.frameGeometry().size() - dialog.geometry().size();
+    if (frame.isEmpty() && mainWindow)
+        frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
+    return dialog.size() + frame;
+}
+
+// Centred on the screen that holds the main window, halves rounded toward
+// zero and kept on the screen.
+void CentreOnScreen(QDialog& dialog, const QWidget* mainWindow)
+{
+    QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = OuterSize(dialog, mainWindow);
+    dialog.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+QWidget* FirstTabStop(QWidget& window)
+{
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int ShowModal(QDialog& dialog)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    // Qt marks a window as moved once it has a position of its own; until
+    // then it would centre a dialog on its parent at every showing.
+    if (!dialog.testAttribute(Qt::WA_Moved))
+        CentreOnScreen(dialog, active);
+    if (QWidget* first = FirstTabStop(dialog))
+        first->setFocus(Qt::TabFocusReason);
+    dialog.setResult(0);
+    const int result = dialog.exec();
+    if (active && !active->isActiveWindow())
+        active->activateWindow();
+    // A loop ended by the end of the program counts as cancelled.
+    return result == ModalOk ? ModalOk : ModalCancel;
+}
+
+} // namespace vantrel

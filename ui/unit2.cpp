@@ -1,0 +1,18 @@
+#include "unit2.h"
+
+#include "form_events.h"
+#include "stored_layout.h"
+
+TAboutBox* AboutBox = nullptr;
+
+// A fixed dialog frame: caption and close box only.
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    vantrel::ApplyStoredLayout(*this);
+
+    auto* events = new vantrel::FormEvents(*this);
+    events->SetArrowOrder({Panel1, OKButton});
+    events->UseDialogKeys();
+}

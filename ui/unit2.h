@@ -1,0 +1,17 @@
+#pragma once
+
+// The About window: the program's name, version, notice and a comment, with
+// one OK button. It has no handlers and no state of its own.
+
+#include <QDialog>
+
+#include "ui_unit2.h"
+
+class TAboutBox : public QDialog, public Ui::TAboutBox {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+};
+
+extern TAboutBox* AboutBox;
