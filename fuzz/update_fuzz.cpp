@@ -2,8 +2,10 @@
 // values. An update either succeeds, with the two other units as targets in
 // their writing order, texts of at most 255 characters that are the writer's
 // texts of the stored values, and stored values that depend on the texts and
-// the source unit alone; or it raises EOverflow exactly where the failure
-// table says, leaving the stored values that table gives.
+// the source unit alone; or it raises EOverflow exactly at its point (the
+// first text whose value leaves the double range, or the first step whose
+// input lies at or beyond that step's limit), with the stored values
+// complete up to that point and untouched from it on.
 //
 // Input (FuzzedDataProvider): the three starting stored values, then per
 // update the source unit, the precise flag and the three texts.
