@@ -29,7 +29,7 @@ using namespace vantrel::fuzz;
 namespace {
 
 constexpr std::size_t MaxUpdates = 8;
-constexpr std::size_t MaxTextLength = 600;
+constexpr std::size_t MaxTextLength = 6000;
 
 // The smallest magnitudes at which each failing step fails.
 constexpr double MmToMilLimit = 4.566140562550282e306;
