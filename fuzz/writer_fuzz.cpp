@@ -51,7 +51,9 @@ struct MultiStepTally {
     ~MultiStepTally()
     {
         if (texts != 0)
-            std::fprintf(stderr, "note: read-back in more than one rounding: %lu texts, %lu once-rounded, at most %u steps apart\n",
+            std::fprintf(stderr,
+                         "note: read-back in more than one rounding: %lu texts, %lu once-rounded, "
+                         "at most %u steps apart\n",
                          texts, exact, maxSteps);
     }
 };
