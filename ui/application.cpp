@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QToolTip>
 
+#include "accessible_windows.h"
 #include "layout_scaling.h"
 #include "stored_layout.h"
 #include "unit1.h"
@@ -93,6 +94,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     setStyle(new ToolTipTimingStyle);
+    AnnounceFormsAsWindows();
     installEventFilter(this);
 }
 
