@@ -41,12 +41,20 @@ private:
     int denominator_;
 };
 
-void ScaleLimits(QWidget& widget, const Scale& scale)
+// Scales the size limits and the geometry together: scaling keeps their
+// order, but between two steps a stale limit would clamp the new geometry.
+void ScaleGeometry(QWidget& widget, const Scale& scale, bool keepPosition)
 {
-    const QSize minimum = widget.minimumSize();
-    const QSize maximum = widget.maximumSize();
-    widget.setMinimumSize(scale(minimum));
-    widget.setMaximumSize(scale.Limit(maximum.width()), scale.Limit(maximum.height()));
+    const QSize minimum = scale(widget.minimumSize());
+    const QSize maximum(scale.Limit(widget.maximumWidth()), scale.Limit(widget.maximumHeight()));
+    widget.setMinimumSize(0, 0);
+    widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (keepPosition)
+        widget.resize(scale(widget.size()));
+    else
+        widget.setGeometry(scale(widget.geometry()));
+    widget.setMinimumSize(minimum);
+    widget.setMaximumSize(maximum);
 }
 
 void ScaleFontHeight(QWidget& widget, int numerator, int denominator)
@@ -76,13 +84,11 @@ void ScaleToDisplay(QWidget& window)
         return;
 
     const Scale scale(lineHeight, DesignLineHeight);
-    // Only the size: a moved dialog would no longer be centred at its first showing.
-    window.resize(scale(window.size()));
-    ScaleLimits(window, scale);
+    // The client area only: a moved dialog would no longer be centred at its first showing.
+    ScaleGeometry(window, scale, true);
     // Controls that a layout or a scroll area places get their places from it again.
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        control->setGeometry(scale(control->geometry()));
-        ScaleLimits(*control, scale);
+        ScaleGeometry(*control, scale, false);
         if (control->testAttribute(Qt::WA_SetFont))
             ScaleFontHeight(*control, lineHeight, DesignLineHeight);
     }
