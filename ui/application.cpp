@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QToolTip>
 
+#include "accessible_windows.h"
+#include "layout_scaling.h"
 #include "stored_layout.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -41,6 +43,13 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// Qt reads its scaling settings once, while the application object is built.
+int& BeforeGuiStarts(int& argc)
+{
+    LeaveDensityScalingToTheWindows();
+    return argc;
+}
 
 int KeyIdentity(const QKeyEvent& event)
 {
@@ -76,13 +85,16 @@ QString LastChanceText(const QString& kind, const QString& module, quintptr addr
         .left(MaxLastChanceLength);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc), argv)
 {
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
     UseSubstituteFonts();
     setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
+    // Lets desktops match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     setStyle(new ToolTipTimingStyle);
+    AnnounceFormsAsWindows();
     installEventFilter(this);
 }
 

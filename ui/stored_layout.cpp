@@ -1,5 +1,7 @@
 #include "stored_layout.h"
 
+#include "layout_scaling.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -15,13 +17,14 @@ namespace {
 constexpr const char* PictureProperty = "picture";
 
 // A layout states font sizes in points; the platform turns them into whole
-// pixels (8 points are 11 pixels at 96 dpi), where Qt would keep fractions.
+// pixels at the layout's 96 dpi (8 points are 11 pixels), where Qt would keep
+// fractions. Other densities scale these pixels.
 void UseWholePixelFont(QWidget& widget)
 {
     QFont font = widget.font();
     if (font.pointSizeF() <= 0)
         return;
-    font.setPixelSize(qRound(font.pointSizeF() * widget.logicalDpiY() / 72.0));
+    font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / 72.0));
     widget.setFont(font);
 }
 
@@ -70,6 +73,7 @@ void ApplyStoredLayout(QWidget& window)
         if (child->testAttribute(Qt::WA_SetFont))
             UseWholePixelFont(*child);
     }
+    ScaleToDisplay(window);
     for (QLabel* label : window.findChildren<QLabel*>())
         SizeToText(*label);
     new PictureLoader(window);

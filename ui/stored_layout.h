@@ -1,7 +1,8 @@
 #pragma once
 
 // What the platform's forms do with a stored layout beyond placing its
-// controls: whole-pixel font heights, labels sized to their text, pictures
+// controls: whole-pixel font heights, scaling to the display's density
+// (layout_scaling.h), labels sized to their text, pictures
 // loaded when their window first shows, and a font that stands in for the
 // layout's window font where that is missing.
 
