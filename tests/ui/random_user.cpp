@@ -1,11 +1,9 @@
 #include "random_user.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <array>
-#include <iterator>
 
 namespace {
 
@@ -106,6 +104,12 @@ bool RandomUser::Chance(int percent)
     return Below(100) < percent;
 }
 
+template <class Item, std::size_t Count>
+const Item& RandomUser::OneOf(const std::array<Item, Count>& items)
+{
+    return items[static_cast<std::size_t>(Below(int(Count)))];
+}
+
 QString RandomUser::Act()
 {
     // An overflowing text makes every update fail until it is changed; a
@@ -137,25 +141,26 @@ QString RandomUser::Act()
         return Stroke(ControlKey(Qt::Key_Delete));
     case Action::Arrow: {
         constexpr std::array<Qt::Key, 4> arrows = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-        const Qt::Key arrow = arrows[static_cast<std::size_t>(Below(4))];
+        const Qt::Key arrow = OneOf(arrows);
         const int modifiers = Below(100);
         return Stroke(ControlKey(arrow), modifiers < 25   ? Qt::ShiftModifier
                                          : modifiers < 35 ? Qt::ControlModifier
                                                           : Qt::NoModifier);
     }
-    case Action::HomeOrEnd:
-        return Stroke(ControlKey(Chance(50) ? Qt::Key_Home : Qt::Key_End),
-                      Chance(30) ? Qt::ShiftModifier : Qt::NoModifier);
+    case Action::HomeOrEnd: {
+        const Qt::Key key = Chance(50) ? Qt::Key_Home : Qt::Key_End;
+        return Stroke(ControlKey(key), Chance(30) ? Qt::ShiftModifier : Qt::NoModifier);
+    }
     case Action::Tab:
         return Stroke(ControlKey(Qt::Key_Tab));
     case Action::BackTab:
         // Window systems report Shift+Tab either way.
         return Stroke(ControlKey(Chance(50) ? Qt::Key_Backtab : Qt::Key_Tab), Qt::ShiftModifier);
     case Action::LoneModifier:
-        return Stroke(ControlKey(Modifiers[static_cast<std::size_t>(Below(3))].key));
+        return Stroke(ControlKey(OneOf(Modifiers).key));
     case Action::EnterOrEsc: {
         constexpr std::array<Qt::Key, 3> keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
-        return Stroke(ControlKey(keys[static_cast<std::size_t>(Below(3))]));
+        return Stroke(ControlKey(OneOf(keys)));
     }
     case Action::FunctionKey:
         return Stroke(ControlKey(Qt::Key(Qt::Key_F1 + Below(12))));
@@ -167,9 +172,10 @@ QString RandomUser::Act()
         return ClickIntoField(Field(Below(3)));
     case Action::ClickCheckBox:
         return ClickCheckBox();
-    case Action::ExponentRun:
-        return TypeRun((Chance(50) ? QString::number(Below(10)) : QString()) +
-                       QString::fromLatin1(Exponents[static_cast<std::size_t>(Below(int(Exponents.size())))]));
+    case Action::ExponentRun: {
+        const QString mantissa = Chance(50) ? QString::number(Below(10)) : QString();
+        return TypeRun(mantissa + QString::fromLatin1(OneOf(Exponents)));
+    }
     case Action::HelpMnemonic:
         Chord(driver_, CharacterKey('h'), Qt::AltModifier);
         return QStringLiteral("Alt+H");
@@ -244,7 +250,8 @@ QString RandomUser::HoldDown()
                                      ControlKey(Qt::Key_Left),
                                      ControlKey(Qt::Key_Right),
                                      ControlKey(Qt::Key_Tab)};
-    return HoldDown(keys[static_cast<std::size_t>(Below(int(keys.size())))], 2 + Below(7));
+    const Key& key = OneOf(keys);
+    return HoldDown(key, 2 + Below(7));
 }
 
 // Held until the keyboard repeats it: repeated presses, each after a
@@ -271,7 +278,7 @@ QString RandomUser::EditWithControl()
                                       CharacterKey('k'),           ControlKey(Qt::Key_Backspace),
                                       ControlKey(Qt::Key_Left),    ControlKey(Qt::Key_Right),
                                       ControlKey(Qt::Key_Tab)};
-    return Stroke(keys[static_cast<std::size_t>(Below(int(keys.size())))], Qt::ControlModifier);
+    return Stroke(OneOf(keys), Qt::ControlModifier);
 }
 
 QString RandomUser::ClickIntoField(QLineEdit* field)
@@ -300,5 +307,6 @@ QString RandomUser::RepairField(int index)
 {
     QLineEdit* field = Field(index);
     driver_.Click(field, QPoint(field->width() - 3, field->height() / 2));
-    return QStringLiteral("click at the end of %1, then %2").arg(field->objectName(), HoldDown(ControlKey(Qt::Key_Backspace), int(field->text().size())));
+    const QString erase = HoldDown(ControlKey(Qt::Key_Backspace), int(field->text().size()));
+    return QStringLiteral("click at the end of %1, then %2").arg(field->objectName(), erase);
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <array>
 #include <random>
 
 #include "window_driver.h"
@@ -38,6 +39,8 @@ private:
 
     int Below(int bound);
     bool Chance(int percent);
+    template <class Item, std::size_t Count>
+    const Item& OneOf(const std::array<Item, Count>& items);
 
     WindowDriver& driver_;
     std::mt19937& random_;

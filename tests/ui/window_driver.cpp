@@ -132,6 +132,13 @@ void WindowDriver::CheckNothingConverted(const Snapshot& before, int changedFiel
             QCOMPARE(texts[i], before.texts[i]);
     }
     QCOMPARE(LengthsText(vantrel::Lengths), before.lengths);
+    CheckWindow(checked);
+}
+
+// The check box changes only when clicked or when Space is released on it,
+// the window stays open, and no modal window but the two known ones comes up.
+void WindowDriver::CheckWindow(bool checked)
+{
     QCOMPARE(Form1->CheckBox1->isChecked(), checked);
     QVERIFY(Form1->isVisible());
     QCOMPARE(unexpectedModals_, 0);
@@ -226,7 +233,7 @@ void WindowDriver::SendRelease(const Key& key, Qt::KeyboardModifiers held, bool 
     }
     QCOMPARE(LengthsText(vantrel::Lengths), LengthsText(expectedLengths));
     model_ = expectedLengths;
-    CheckNothingConverted(Take(), -1, before.checked != toggles);
+    CheckWindow(before.checked != toggles);
 }
 
 void WindowDriver::Click(QWidget* target, QPoint at, Qt::KeyboardModifiers held)

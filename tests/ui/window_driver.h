@@ -8,7 +8,6 @@
 // its own; every other event converts nothing. Modal windows that come up are
 // dismissed by a watcher in one of the ways a user has, chosen at random.
 
-#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -20,7 +19,6 @@
 #include "conversion.h"
 #include "ui_test_main.h"
 
-class QLineEdit;
 class QMessageBox;
 
 struct Key {
@@ -66,6 +64,10 @@ private:
         int selectionStart;
         QString selected;
     };
+    struct ErrorBox {
+        QString text;
+        QString caption;
+    };
 
     void SendRelease(const Key& key, Qt::KeyboardModifiers held, bool autoRepeat);
     void ReleaseKeysFromModalWindows();
@@ -76,14 +78,11 @@ private:
     void WaitForMainWindow();
     Snapshot Take() const;
     void CheckNothingConverted(const Snapshot& before, int changedField, bool checked);
+    void CheckWindow(bool checked);
 
     std::mt19937& random_;
     vantrel::StoredLengths model_;
     Counts counts_;
-    struct ErrorBox {
-        QString text;
-        QString caption;
-    };
     std::vector<ErrorBox> errorBoxes_;
     int unexpectedModals_ = 0;
     std::vector<Key> heldFromModal_; // went down in a modal window
