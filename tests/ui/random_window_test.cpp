@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 
 #include "random_user.h"
@@ -23,14 +24,30 @@ unsigned EnvironmentNumber(const char* name, unsigned fallback)
     return ok ? value : fallback;
 }
 
+QtMessageHandler testHandler = nullptr;
+
+// Qt's offscreen platform notes at every message box that it passes no size
+// hints on; a long run would bury its own report under them.
+void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
+        testHandler(type, context, text);
+}
+
 } // namespace
 
 class RandomWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomActions();
 };
+
+void RandomWindowTest::initTestCase()
+{
+    testHandler = qInstallMessageHandler(DropSizeHintNotices);
+}
 
 void RandomWindowTest::randomActions()
 {
@@ -49,12 +66,12 @@ void RandomWindowTest::randomActions()
         if (recent.size() > RecentActions)
             recent.pop_front();
         if (QTest::currentTestFailed()) {
-            qWarning().noquote() << QStringLiteral("failed at action %1 of seed %2; replay with "
-                                                   "VANTREL_RANDOM_SEED=%2 VANTREL_RANDOM_ACTIONS=%1; last actions:")
-                                        .arg(i)
-                                        .arg(seed);
+            // Straight to the error stream: Qt Test stops passing messages on
+            // after a few thousand.
+            std::fprintf(stderr, "failed at action %u of seed %u; replay with VANTREL_RANDOM_SEED=%u "
+                                 "VANTREL_RANDOM_ACTIONS=%u; the last actions:\n", i, seed, seed, i);
             for (const QString& action : recent)
-                qWarning().noquote() << "  " << action;
+                std::fprintf(stderr, "    %s\n", qPrintable(action));
             return;
         }
         // The message loop runs between two actions of a user.
