@@ -166,10 +166,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         QToolTip::hideText();
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (errorBoxUp_ && !key.isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress)
+        if (!key.isAutoRepeat()) {
+            if (errorBoxUp_ && event->type() == QEvent::KeyPress)
                 keysPressedDuringErrorBox_.insert(KeyIdentity(key));
-            else
+            else if (errorBoxUp_ || event->type() == QEvent::KeyPress)
+                // Released inside the box, or pressed afresh after it: a
+                // release that never arrived must not swallow a later one.
                 keysPressedDuringErrorBox_.erase(KeyIdentity(key));
         }
         break;
