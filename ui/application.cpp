@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QToolTip>
 
+#include "resource_image.h"
 #include "stored_layout.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -81,7 +83,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
     UseSubstituteFonts();
-    setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
+    UseWindowFontByDefault();
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
     setStyle(new ToolTipTimingStyle);
     installEventFilter(this);
 }
