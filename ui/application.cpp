@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QToolTip>
 
 #include "accessible_windows.h"
 #include "layout_scaling.h"
+#include "resource_image.h"
 #include "stored_layout.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -90,7 +92,8 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
     UseSubstituteFonts();
-    setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
+    UseWindowFontByDefault();
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     setStyle(new ToolTipTimingStyle);

@@ -2,6 +2,7 @@
 
 #include "layout_scaling.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -9,9 +10,15 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "resource_image.h"
+
 namespace vantrel {
 
 namespace {
+
+// The window font of both layouts.
+constexpr const char* WindowFontFamily = "MS Sans Serif";
+constexpr int WindowFontPoints = 8;
 
 // A label with this property shows the named picture, loaded on first showing.
 constexpr const char* PictureProperty = "picture";
@@ -40,17 +47,22 @@ void SizeToText(QLabel& label)
         label.resize(label.sizeHint());
 }
 
-class PictureLoader : public QObject {
+// What only a window on screen needs is done at its first showing, before
+// its first paint: labels take the size of their text and pictures are read.
+// A window built at start-up and kept hidden, like the About window, so
+// measures no text and decodes no picture before the main window shows.
+class FirstShowing : public QObject {
 public:
-    explicit PictureLoader(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit FirstShowing(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             for (QLabel* label : watched->findChildren<QLabel*>()) {
+                SizeToText(*label);
                 const QString picture = label->property(PictureProperty).toString();
                 if (!picture.isEmpty())
-                    label->setPixmap(QPixmap(picture));
+                    label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
             }
             deleteLater();
             watched->removeEventFilter(this);
@@ -63,7 +75,14 @@ public:
 
 void UseSubstituteFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(SubstituteFontFamily));
+    QFont::insertSubstitution(QString::fromLatin1(WindowFontFamily), QString::fromLatin1(SubstituteFontFamily));
+}
+
+void UseWindowFontByDefault()
+{
+    QFont font(QString::fromLatin1(WindowFontFamily));
+    font.setPointSize(WindowFontPoints);
+    QApplication::setFont(font);
 }
 
 void ApplyStoredLayout(QWidget& window)
@@ -74,9 +93,7 @@ void ApplyStoredLayout(QWidget& window)
             UseWholePixelFont(*child);
     }
     ScaleToDisplay(window);
-    for (QLabel* label : window.findChildren<QLabel*>())
-        SizeToText(*label);
-    new PictureLoader(window);
+    new FirstShowing(window);
 }
 
 } // namespace vantrel
