@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Starts Vantrel on a virtual X display at 96 dpi with a window manager and
-# saves screenshots of the main window and the About window into
-# docs/screenshots/. Usage: tools/screenshots.sh [path/to/vantrel]
+# Starts Vantrel on a virtual X display with a window manager and saves
+# screenshots of the main window and the About window into docs/screenshots/:
+# main-window.png and about-window.png at 96 dpi, main-window-DPIdpi.png and
+# about-window-DPIdpi.png at another density.
+# Usage: tools/screenshots.sh [--dpi DPI] [path/to/vantrel]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+dpi=96
+if [ "${1:-}" = "--dpi" ]; then
+    dpi="${2:?usage: $0 [--dpi DPI] [path/to/vantrel]}"
+    shift 2
+fi
+[[ "$dpi" =~ ^[1-9][0-9]*$ ]] || { echo "not a density: $dpi" >&2; exit 2; }
+suffix=""
+[ "$dpi" -eq 96 ] || suffix="-${dpi}dpi"
 program="${1:-$root/build/ui/vantrel}"
 out="$root/docs/screenshots"
 display=":$((90 + RANDOM % 100))"
@@ -12,16 +22,18 @@ mkdir -p "$out"
 "$root/tools/install-deps" shots
 [ -x "$program" ] || { echo "build the program first: cmake --build build --target vantrel" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp &
+# Qt on X takes the density from the Xft.dpi resource, as desktops set it.
+Xvfb "$display" -screen 0 1600x1200x24 -dpi "$dpi" -nolisten tcp -noreset &
 xvfb_pid=$!
 pids=("$xvfb_pid")
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
 trap cleanup EXIT
 export DISPLAY="$display"
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 openbox >/dev/null 2>&1 &
 pids+=("$!")
 sleep 1
@@ -46,8 +58,8 @@ shoot() { # window id, file
 
 main="$(wait_for Vantrel)"
 xdotool windowactivate --sync "$main"
-shoot "$main" "$out/main-window.png"
+shoot "$main" "$out/main-window$suffix.png"
 xdotool key --window "$main" alt+h
 about="$(wait_for Info)"
-shoot "$about" "$out/about-window.png"
-echo "saved $out/main-window.png and $out/about-window.png"
+shoot "$about" "$out/about-window$suffix.png"
+echo "saved $out/main-window$suffix.png and $out/about-window$suffix.png"

@@ -5,9 +5,13 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QToolTip>
 
+#include "accessible_windows.h"
+#include "layout_scaling.h"
+#include "resource_image.h"
 #include "stored_layout.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -41,6 +45,13 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// Qt reads its scaling settings once, while the application object is built.
+int& BeforeGuiStarts(int& argc)
+{
+    LeaveDensityScalingToTheWindows();
+    return argc;
+}
 
 int KeyIdentity(const QKeyEvent& event)
 {
@@ -76,13 +87,17 @@ QString LastChanceText(const QString& kind, const QString& module, quintptr addr
         .left(MaxLastChanceLength);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc), argv)
 {
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
     UseSubstituteFonts();
-    setWindowIcon(QIcon(QStringLiteral(":/mainicon.png")));
+    UseWindowFontByDefault();
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
+    // Lets desktops match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     setStyle(new ToolTipTimingStyle);
+    AnnounceFormsAsWindows();
     installEventFilter(this);
 }
 
@@ -154,10 +169,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         QToolTip::hideText();
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (errorBoxUp_ && !key.isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress)
+        if (!key.isAutoRepeat()) {
+            if (errorBoxUp_ && event->type() == QEvent::KeyPress)
                 keysPressedDuringErrorBox_.insert(KeyIdentity(key));
-            else
+            else if (errorBoxUp_ || event->type() == QEvent::KeyPress)
+                // Released inside the box, or pressed afresh after it: a
+                // release that never arrived must not swallow a later one.
                 keysPressedDuringErrorBox_.erase(KeyIdentity(key));
         }
         break;

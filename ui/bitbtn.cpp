@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "resource_image.h"
+
 namespace {
 
 constexpr int GlyphSize = 18;
@@ -12,7 +14,7 @@ constexpr int GlyphSize = 18;
 // colour of its bottom-left pixel is transparent.
 QIcon GlyphIcon(const QString& resource)
 {
-    QImage strip = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+    QImage strip = vantrel::ReadResourceImage(resource).convertToFormat(QImage::Format_ARGB32);
     if (strip.isNull())
         return {};
     const QRgb transparent = strip.pixel(0, strip.height() - 1);

@@ -1,5 +1,8 @@
 #include "stored_layout.h"
 
+#include "layout_scaling.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -7,21 +10,28 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "resource_image.h"
+
 namespace vantrel {
 
 namespace {
+
+// The window font of both layouts.
+constexpr const char* WindowFontFamily = "MS Sans Serif";
+constexpr int WindowFontPoints = 8;
 
 // A label with this property shows the named picture, loaded on first showing.
 constexpr const char* PictureProperty = "picture";
 
 // A layout states font sizes in points; the platform turns them into whole
-// pixels (8 points are 11 pixels at 96 dpi), where Qt would keep fractions.
+// pixels at the layout's 96 dpi (8 points are 11 pixels), where Qt would keep
+// fractions. Other densities scale these pixels.
 void UseWholePixelFont(QWidget& widget)
 {
     QFont font = widget.font();
     if (font.pointSizeF() <= 0)
         return;
-    font.setPixelSize(qRound(font.pointSizeF() * widget.logicalDpiY() / 72.0));
+    font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / 72.0));
     widget.setFont(font);
 }
 
@@ -37,17 +47,22 @@ void SizeToText(QLabel& label)
         label.resize(label.sizeHint());
 }
 
-class PictureLoader : public QObject {
+// What only a window on screen needs is done at its first showing, before
+// its first paint: labels take the size of their text and pictures are read.
+// A window built at start-up and kept hidden, like the About window, so
+// measures no text and decodes no picture before the main window shows.
+class FirstShowing : public QObject {
 public:
-    explicit PictureLoader(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit FirstShowing(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             for (QLabel* label : watched->findChildren<QLabel*>()) {
+                SizeToText(*label);
                 const QString picture = label->property(PictureProperty).toString();
                 if (!picture.isEmpty())
-                    label->setPixmap(QPixmap(picture));
+                    label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
             }
             deleteLater();
             watched->removeEventFilter(this);
@@ -60,7 +75,14 @@ public:
 
 void UseSubstituteFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(SubstituteFontFamily));
+    QFont::insertSubstitution(QString::fromLatin1(WindowFontFamily), QString::fromLatin1(SubstituteFontFamily));
+}
+
+void UseWindowFontByDefault()
+{
+    QFont font(QString::fromLatin1(WindowFontFamily));
+    font.setPointSize(WindowFontPoints);
+    QApplication::setFont(font);
 }
 
 void ApplyStoredLayout(QWidget& window)
@@ -70,9 +92,8 @@ void ApplyStoredLayout(QWidget& window)
         if (child->testAttribute(Qt::WA_SetFont))
             UseWholePixelFont(*child);
     }
-    for (QLabel* label : window.findChildren<QLabel*>())
-        SizeToText(*label);
-    new PictureLoader(window);
+    ScaleToDisplay(window);
+    new FirstShowing(window);
 }
 
 } // namespace vantrel

@@ -1,11 +1,12 @@
 // vantrel-startup-probe PROGRAM [ARGUMENT...]
 //
 // Starts PROGRAM on the X display named by DISPLAY and prints one line:
-//   map_ms=… painted_ms=… rss_kib=… pss_kib=… drawings=…
+//   map_ms=… painted_ms=… rss_kib=… pss_kib=… drawings=… cpu_ms=…
 // map_ms: from exec to the program's first top-level window being mapped;
 // painted_ms: from exec to the end of that window's first painting;
 // rss_kib, pss_kib: its resident and proportional memory one second after
-// the window was mapped; drawings: the damage reports of the first painting.
+// the window was mapped; drawings: the damage reports of the first painting;
+// cpu_ms: the processor time it used from exec until it was ended.
 // The program is then ended. Exit status 0, 1 for bad use or a missing
 // display, 2 when the program does not show and paint a window.
 
@@ -41,6 +42,7 @@ struct StartupFigures {
     Clock::duration toPainted{};
     ProcessMemory memory;
     int drawings = 0;
+    Clock::duration processorTime{};
 };
 
 class ProbeFailure : public std::exception {
@@ -115,7 +117,8 @@ StartupFigures MeasureStartup(const std::vector<std::string>& command)
         throw ProbeFailure("cannot read the program's memory figures");
     if (!paint.Done())
         std::fprintf(stderr, "vantrel-startup-probe: the window was still being painted at the memory sample\n");
-    return {mappedAt - program.ExecAt(), *paint.LastDrawing() - program.ExecAt(), *memory, paint.DrawingCount()};
+    return {mappedAt - program.ExecAt(), *paint.LastDrawing() - program.ExecAt(), *memory, paint.DrawingCount(),
+            program.ProcessorTime()};
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -133,9 +136,9 @@ int main(int argc, char* argv[])
     }
     try {
         const StartupFigures figures = MeasureStartup(std::vector<std::string>(argv + 1, argv + argc));
-        std::printf("map_ms=%.2f painted_ms=%.2f rss_kib=%ld pss_kib=%ld drawings=%d\n", Milliseconds(figures.toMap),
-                    Milliseconds(figures.toPainted), figures.memory.residentKib, figures.memory.proportionalKib,
-                    figures.drawings);
+        std::printf("map_ms=%.2f painted_ms=%.2f rss_kib=%ld pss_kib=%ld drawings=%d cpu_ms=%.2f\n",
+                    Milliseconds(figures.toMap), Milliseconds(figures.toPainted), figures.memory.residentKib,
+                    figures.memory.proportionalKib, figures.drawings, Milliseconds(figures.processorTime));
         return 0;
     } catch (const ProbeFailure& failure) {
         std::fprintf(stderr, "vantrel-startup-probe: %s\n", failure.what());

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,11 @@ bool ReadFully(int fd, void* buffer, std::size_t size)
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::chrono::nanoseconds ToDuration(const timeval& t)
+{
+    return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
 }
 
 bool WaitReadable(int fd, int timeoutMs)
@@ -120,8 +126,10 @@ void LaunchedProgram::End()
     kill(pid_, SIGTERM);
     if (exitFd_ < 0 || !WaitReadable(exitFd_, EndGraceMs))
         kill(pid_, SIGKILL);
-    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid_, nullptr, 0, &usage) < 0 && errno == EINTR) {
     }
+    processorTime_ = ToDuration(usage.ru_utime) + ToDuration(usage.ru_stime);
     pid_ = -1;
     if (exitFd_ >= 0)
         close(exitFd_);

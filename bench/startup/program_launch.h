@@ -34,10 +34,15 @@ public:
     // seconds; reaps it. Does nothing the second time.
     void End();
 
+    // The processor time, user and system, that the program and the children
+    // it reaped used from exec to its end; known once End() has reaped it.
+    std::chrono::nanoseconds ProcessorTime() const { return processorTime_; }
+
 private:
     pid_t pid_ = -1;
     int exitFd_ = -1;
     Clock::time_point execAt_;
+    std::chrono::nanoseconds processorTime_{};
 };
 
 } // namespace vantrel::bench

@@ -57,6 +57,7 @@ private slots:
     void loneKeyReleaseUpdates();
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
+    void lostReleaseFromErrorBoxSwallowsNothingLater();
     void arrowKeysMoveFocusAmongButtons_data();
     void arrowKeysMoveFocusAmongButtons();
     void helpKeys_data();
@@ -291,6 +292,23 @@ void MainWindowTest::overflowShowsErrorBox()
     QTest::keyClick(Focus(), Qt::Key_Backspace);
     QCOMPARE(watcher.Count(), 1);
     QCOMPARE(FieldTexts(), before);
+}
+
+// A key pressed in the error box whose release never reached the program
+// (the user switched windows meanwhile) must not swallow the release of a
+// later, fresh press of the same key in a field.
+void MainWindowTest::lostReleaseFromErrorBoxSwallowsNothingLater()
+{
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Form1->Edit1, QStringLiteral("1e40"));
+    ModalWatcher watcher([&](QWidget*) { QTest::keyPress(Focus(), Qt::Key_Return); });
+    QTest::keyClick(Form1->Edit1, Qt::Key_0);
+    QCOMPARE(watcher.Count(), 1);
+    QTRY_COMPARE(Focus(), Form1->Edit1);
+
+    Form1->Edit1->setText(QStringLiteral("2"));
+    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("      0.0787"));
 }
 
 void MainWindowTest::arrowKeysMoveFocusAmongButtons_data()

@@ -1,0 +1,271 @@
+// Both windows built on a display of the density that CTest gives in
+// VANTREL_TEST_DPI: every position, size and font against the layout rule,
+// worked out here from the measured line height of the window font, and no
+// text cut off. VANTREL_TEST_PIXEL_RATIO is the scaling that Qt should still
+// add on top, from the user's own settings.
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+#include "modal_form.h"
+#include "stored_layout.h"
+#include "ui_test_main.h"
+
+namespace {
+
+int TestDpi()
+{
+    return qEnvironmentVariableIntValue("VANTREL_TEST_DPI");
+}
+
+double TestPixelRatio()
+{
+    const QByteArray ratio = qgetenv("VANTREL_TEST_PIXEL_RATIO");
+    return ratio.isEmpty() ? 1.0 : ratio.toDouble();
+}
+
+int RoundHalfUp(double value)
+{
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+// The window font: 11 pixels at 96 dpi, scaled by the density.
+int WindowFontPixels()
+{
+    return RoundHalfUp(11.0 * TestDpi() / 96.0);
+}
+
+int MeasuredLineHeight()
+{
+    QFont font(QString::fromLatin1(vantrel::SubstituteFontFamily));
+    font.setPixelSize(WindowFontPixels());
+    return QFontMetrics(font).height();
+}
+
+// A position, size or font height of the layout on this display.
+int Rule(int value)
+{
+    const int lineHeight = MeasuredLineHeight();
+    return lineHeight == 13 ? value : RoundHalfUp(static_cast<double>(value) * lineHeight / 13.0);
+}
+
+QRect Rule(const QRect& stored)
+{
+    return {Rule(stored.x()), Rule(stored.y()), Rule(stored.width()), Rule(stored.height())};
+}
+
+QSize Rule(const QSize& stored)
+{
+    return {Rule(stored.width()), Rule(stored.height())};
+}
+
+QWidget* Control(const QString& name)
+{
+    QWidget* control = Form1->findChild<QWidget*>(name);
+    return control ? control : AboutBox->findChild<QWidget*>(name);
+}
+
+QString WithoutMnemonic(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class DisplayDensityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void densityReachesTheWindows();
+    void clientAreas();
+    void controls_data();
+    void controls();
+    void labelsTakeTheSizeOfTheirText_data();
+    void labelsTakeTheSizeOfTheirText();
+    void fonts();
+    void captionsFitTheirControls();
+    void aboutTextsStayInsideThePanel();
+    void mainWindowControlsDoNotOverlap();
+};
+
+void DisplayDensityTest::initTestCase()
+{
+    QVERIFY2(TestDpi() > 0, "VANTREL_TEST_DPI is not set");
+    // Labels take their text's size when their window first shows: show the
+    // About window once, as the help button does.
+    ModalWatcher watcher([](QWidget*) { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); });
+    vantrel::ShowModal(*AboutBox);
+    QCOMPARE(watcher.Count(), 1);
+    qInfo("%d dpi: window font %d px, line height %d px, main window %dx%d, About window %dx%d", TestDpi(),
+          Form1->font().pixelSize(), QFontMetrics(Form1->font()).height(), Form1->width(), Form1->height(),
+          AboutBox->width(), AboutBox->height());
+}
+
+// The windows see the density itself; Qt adds only what the user asked for.
+void DisplayDensityTest::densityReachesTheWindows()
+{
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(AboutBox)}) {
+        QCOMPARE(window->logicalDpiY(), TestDpi());
+        QCOMPARE(window->devicePixelRatioF(), TestPixelRatio());
+    }
+}
+
+void DisplayDensityTest::clientAreas()
+{
+    QCOMPARE(Form1->size(), Rule(QSize(366, 207)));
+    QCOMPARE(Form1->ClientArea->minimumSize(), Rule(QSize(345, 193)));
+    QVERIFY(!Form1->ScrollBox->horizontalScrollBar()->isVisible());
+    QVERIFY(!Form1->ScrollBox->verticalScrollBar()->isVisible());
+    QCOMPARE(AboutBox->size(), Rule(QSize(354, 274)));
+    QCOMPARE(AboutBox->minimumSize(), AboutBox->size());
+    QCOMPARE(AboutBox->maximumSize(), AboutBox->size());
+}
+
+void DisplayDensityTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("stored"); // in the parent, at 96 dpi
+    QTest::newRow("Image1") << "Image1" << QRect(224, 16, 120, 97);
+    QTest::newRow("Edit1") << "Edit1" << QRect(16, 24, 145, 21);
+    QTest::newRow("Edit2") << "Edit2" << QRect(16, 72, 145, 21);
+    QTest::newRow("Edit3") << "Edit3" << QRect(16, 120, 145, 21);
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(256, 168, 89, 25);
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(144, 168, 89, 25);
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(16, 168, 113, 17);
+    QTest::newRow("Panel1") << "Panel1" << QRect(16, 16, 321, 201);
+    QTest::newRow("ProgramIcon") << "ProgramIcon" << QRect(8, 8, 65, 57);
+    QTest::newRow("OKButton") << "OKButton" << QRect(143, 236, 75, 25);
+}
+
+void DisplayDensityTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, stored);
+    QWidget* control = Control(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), Rule(stored));
+}
+
+void DisplayDensityTest::labelsTakeTheSizeOfTheirText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("stored"); // in the parent, at 96 dpi
+    QTest::newRow("Label1") << "Label1" << QRect(168, 24, 29, 20);
+    QTest::newRow("Label2") << "Label2" << QRect(168, 72, 34, 20);
+    QTest::newRow("Label3") << "Label3" << QRect(168, 120, 23, 20);
+    QTest::newRow("ProductName") << "ProductName" << QRect(88, 16, 105, 20);
+    QTest::newRow("Version") << "Version" << QRect(88, 40, 94, 16);
+    QTest::newRow("Copyright") << "Copyright" << QRect(8, 72, 303, 52);
+    QTest::newRow("Comments") << "Comments" << QRect(8, 136, 281, 52);
+}
+
+// One line takes its text's size; word-wrapped text keeps the stored width
+// and takes the height of its lines.
+void DisplayDensityTest::labelsTakeTheSizeOfTheirText()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, stored);
+    auto* label = qobject_cast<QLabel*>(Control(name));
+    QVERIFY(label);
+    QCOMPARE(label->pos(), Rule(stored).topLeft());
+    if (label->wordWrap()) {
+        QCOMPARE(label->width(), Rule(stored.width()));
+        QCOMPARE(label->height(), label->heightForWidth(label->width()));
+    } else {
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+}
+
+// The window font scales by the density, the fonts of their own by the rule.
+void DisplayDensityTest::fonts()
+{
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(AboutBox)}) {
+        QCOMPARE(QFontInfo(window->font()).family(), QString::fromLatin1(vantrel::SubstituteFontFamily));
+        QCOMPARE(window->font().pixelSize(), WindowFontPixels());
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->BitBtn2,
+                                                            Form1->BitBtn3, Form1->CheckBox1})
+        QCOMPARE(control->font(), Form1->font());
+    QCOMPARE(AboutBox->Comments->font(), AboutBox->font());
+    QCOMPARE(AboutBox->OKButton->font(), AboutBox->font());
+
+    struct OwnFont {
+        QLabel* label;
+        int storedPixels;
+        bool bold;
+    };
+    for (const OwnFont& own : {OwnFont{Form1->Label1, 16, true}, OwnFont{Form1->Label2, 16, true},
+                               OwnFont{Form1->Label3, 16, true}, OwnFont{AboutBox->ProductName, 16, true},
+                               OwnFont{AboutBox->Version, 13, true}, OwnFont{AboutBox->Copyright, 11, false}}) {
+        QCOMPARE(own.label->font().pixelSize(), Rule(own.storedPixels));
+        QCOMPARE(own.label->font().bold(), own.bold);
+    }
+}
+
+// Glyph and caption of the buttons, box and caption of the check box, and a
+// line of text in the fields fit inside their controls.
+void DisplayDensityTest::captionsFitTheirControls()
+{
+    for (QPushButton* button : {static_cast<QPushButton*>(Form1->BitBtn2), static_cast<QPushButton*>(Form1->BitBtn3),
+                                AboutBox->OKButton}) {
+        const QFontMetrics metrics(button->font());
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        QVERIFY2(icon + metrics.horizontalAdvance(WithoutMnemonic(button->text())) < button->width(),
+                 qPrintable(button->objectName()));
+        QVERIFY2(metrics.height() < button->height(), qPrintable(button->objectName()));
+    }
+    QStyleOptionButton box;
+    box.initFrom(Form1->CheckBox1);
+    box.text = Form1->CheckBox1->text();
+    const QRect caption = Form1->CheckBox1->style()->subElementRect(QStyle::SE_CheckBoxContents, &box, Form1->CheckBox1);
+    const QFontMetrics metrics(Form1->CheckBox1->font());
+    QVERIFY(metrics.horizontalAdvance(box.text) <= caption.width());
+    QVERIFY(metrics.height() <= caption.height());
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
+        QVERIFY(QFontMetrics(field->font()).height() <= field->contentsRect().height());
+}
+
+// The texts follow each other down the panel without overlapping and stay
+// inside it; they may cover its frame line, as they do at 96 dpi.
+void DisplayDensityTest::aboutTextsStayInsideThePanel()
+{
+    const QRect panel = AboutBox->Panel1->rect();
+    QLabel* previous = nullptr;
+    for (QLabel* label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright, AboutBox->Comments}) {
+        if (label == AboutBox->Comments && QFontMetricsF(label->font()).height() > QFontMetrics(label->font()).height())
+            QEXPECT_FAIL("",
+                         "Qt sets wrapped lines at the font's fractional height rounded up, here a pixel more than "
+                         "the line height the layout scales by; the comment's fifth line then reaches past the panel",
+                         Continue);
+        QVERIFY2(panel.contains(label->geometry()), qPrintable(label->objectName()));
+        if (previous)
+            QVERIFY2(previous->geometry().bottom() < label->geometry().top(), qPrintable(label->objectName()));
+        previous = label;
+    }
+    QVERIFY(AboutBox->Panel1->geometry().bottom() < AboutBox->OKButton->geometry().top());
+}
+
+// Labels beside their fields, the picture, the fields and the buttons.
+void DisplayDensityTest::mainWindowControlsDoNotOverlap()
+{
+    const QList<QWidget*> controls = Form1->ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 10);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + QLatin1Char(' ') + controls[j]->objectName()));
+    }
+}
+
+VANTREL_UI_TEST_MAIN(DisplayDensityTest)
+#include "display_density_test.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+// The windows on displays of other densities. Their layouts are pixels at
+// 96 pixels per inch, where the window font's line height is 13 pixels. A
+// window built on another density first scales its window font's height by
+// the display's pixels per inch divided by 96; where the font's line height is
+// then no longer 13 pixels, every position and size, the client area and the
+// fonts of controls with a font of their own scale by the new line height
+// divided by 13, each product rounded to the nearest integer.
+
+class QWidget;
+
+namespace vantrel {
+
+inline constexpr int DesignDpi = 96;
+inline constexpr int DesignLineHeight = 13;
+
+// Qt scales windows by the display's density in its own way, which gives
+// other pixels; before the application object exists, its density scaling is
+// switched off so that the windows get the pixels above. A user who sets
+// QT_ENABLE_HIGHDPI_SCALING chooses for themselves and is left alone. The
+// user's QT_SCALE_FACTOR still multiplies the pixels above; a factor from
+// QT_SCREEN_SCALE_FACTORS divides the density that the windows see by itself
+// and then multiplies the pixels, so that density counts only once; QT_FONT_DPI
+// sets the density that the windows see.
+void LeaveDensityScalingToTheWindows();
+
+// Once, right after the window's layout has been built with its fonts in
+// whole pixels at 96 pixels per inch, and before labels size themselves. The
+// window keeps its place on the screen.
+void ScaleToDisplay(QWidget& window);
+
+} // namespace vantrel
