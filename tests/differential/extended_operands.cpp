@@ -98,8 +98,8 @@ Bits80 OperandGenerator::Special()
     case 5: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit | QuietBit | (Next() >> Between(2, 63))};
     case 6: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit | ((Next() >> Between(2, 63)) | 1)};
     case 7: return {0xFFFF, IntegerBit | QuietBit};
-    case 8: return {static_cast<std::uint16_t>(sign | Between(1, MaxExponent)), Next() >> Between(1, 64)};
-    case 9: return {static_cast<std::uint16_t>(sign | 0x7FFF), Next() >> Between(1, 64)};
+    case 8: return {static_cast<std::uint16_t>(sign | Between(1, MaxExponent)), (Next() >> 1) >> Between(0, 63)};
+    case 9: return {static_cast<std::uint16_t>(sign | 0x7FFF), (Next() >> 1) >> Between(0, 63)};
     case 10: return {sign, IntegerBit | (Next() >> Between(1, 63))}; // pseudo-denormal
     default: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit | QuietBit};
     }
