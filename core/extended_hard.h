@@ -49,8 +49,14 @@ public:
     // Nearest integer, ties to even (the unit's rounding mode is to nearest).
     HardExtended RoundToInteger() const { return HardExtended(__builtin_rintl(value_)); }
 
-    // For an integral value in [0, 2^64).
-    std::uint64_t ToUint64() const { return static_cast<std::uint64_t>(value_); }
+    // For an integral value in [0, 2^64). Read from the encoding: the
+    // compiler's conversion switches the unit's rounding mode twice, which
+    // costs more than the whole digit generation around it.
+    std::uint64_t ToUint64() const
+    {
+        const int exponent = BinaryExponent();
+        return exponent < 0 ? 0 : Significand() >> (63 - exponent);
+    }
 
     // Rounds to double as a store does; a finite value that rounds beyond the
     // largest double is the overflow failure.
