@@ -74,9 +74,11 @@ std::int32_t SaturatedScale(std::int64_t scale)
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// A zero mantissa stays zero at every scale, even where the scaling would
+// give infinity for any value.
 Extended SignedValue(Extended accumulator, std::int64_t scale, bool negative)
 {
-    const Extended v = ScaleByPowerOfTen(accumulator, SaturatedScale(scale));
+    const Extended v = accumulator.IsZero() ? accumulator : ScaleByPowerOfTen(accumulator, SaturatedScale(scale));
     return negative ? -v : v;
 }
 

@@ -15,8 +15,8 @@
 namespace vantrel {
 
 // v × 10^s, in at most three rounded steps through PowersLow, PowersMid and
-// PowersHigh. A zero stays that zero; otherwise s >= 5120 gives +Inf and
-// s <= -5120 gives +0. May raise EOverflow.
+// PowersHigh. s >= 5120 gives +Inf and s <= -5120 gives +0, whatever v is.
+// May raise EOverflow.
 Extended ScaleByPowerOfTen(Extended v, std::int32_t s);
 
 struct ReadResult {

@@ -14,7 +14,7 @@ constexpr std::int32_t ScaleLimit = 5120;
 
 Extended ScaleByPowerOfTen(Extended v, std::int32_t s)
 {
-    if (s == 0 || v.IsZero())
+    if (s == 0)
         return v;
     if (s >= ScaleLimit)
         return Extended::FromBits(0x7FFF, 0x8000000000000000);
