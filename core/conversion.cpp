@@ -26,16 +26,6 @@ int DecimalsOf(LengthUnit unit)
     return 0;
 }
 
-double StoredValueOf(const StoredLengths& lengths, LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::luMm: return lengths.MmValue;
-    case LengthUnit::luInch: return lengths.InchValue;
-    case LengthUnit::luMil: return lengths.MilValue;
-    }
-    return 0.0;
-}
-
 // The stored double, widened exactly, is written: never the step's
 // unrounded extended result.
 FieldText FormText(const StoredLengths& lengths, LengthUnit unit, bool precise)
@@ -47,6 +37,16 @@ FieldText FormText(const StoredLengths& lengths, LengthUnit unit, bool precise)
 }
 
 } // namespace
+
+double StoredValueOf(const StoredLengths& lengths, LengthUnit unit)
+{
+    switch (unit) {
+    case LengthUnit::luMm: return lengths.MmValue;
+    case LengthUnit::luInch: return lengths.InchValue;
+    case LengthUnit::luMil: return lengths.MilValue;
+    }
+    return 0.0;
+}
 
 void ReadFields(StoredLengths& lengths, std::string_view mmText, std::string_view inchText,
                 std::string_view milText)

@@ -21,6 +21,9 @@ struct StoredLengths {
     double MilValue = 0.0;
 };
 
+// The stored value of a unit.
+double StoredValueOf(const StoredLengths& lengths, LengthUnit unit);
+
 // Reads the mm, inch and mil texts, in this order, into the stored values.
 // Each store completes before the next text is read. May raise EOverflow,
 // which leaves the value that failed and every later one unchanged.

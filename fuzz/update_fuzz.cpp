@@ -109,16 +109,6 @@ bool SameStored(const StoredLengths& a, const StoredLengths& b)
            Bits(a.MilValue) == Bits(b.MilValue);
 }
 
-double StoredOf(const StoredLengths& s, LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::luMm: return s.MmValue;
-    case LengthUnit::luInch: return s.InchValue;
-    case LengthUnit::luMil: return s.MilValue;
-    }
-    return 0.0;
-}
-
 std::string Describe(const StoredLengths& s)
 {
     return probe::FormatDouble(s.MmValue) + ' ' + probe::FormatDouble(s.InchValue) + ' ' +
@@ -171,10 +161,10 @@ void CheckUpdate(StoredLengths& lengths, LengthUnit source, bool precise, const 
     const StoredRead sourceRead = ReadStored(source == LengthUnit::luMm     ? t.mm
                                              : source == LengthUnit::luInch ? t.inch
                                                                             : t.mil);
-    VANTREL_REQUIRE(Bits(StoredOf(lengths, source)) == Bits(sourceRead.value), context());
+    VANTREL_REQUIRE(Bits(StoredValueOf(lengths, source)) == Bits(sourceRead.value), context());
     for (const FieldText& field : fields) {
         VANTREL_REQUIRE(field.text.Size() <= NumberText::Capacity, context());
-        VANTREL_REQUIRE(field.text.View() == WrittenText(StoredOf(lengths, field.unit), field.unit, precise).View(),
+        VANTREL_REQUIRE(field.text.View() == WrittenText(StoredValueOf(lengths, field.unit), field.unit, precise).View(),
                         context() + ", text " + Quoted(field.text.View()));
     }
 
