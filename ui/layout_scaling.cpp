@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "substitute_font.h"
+
 namespace vantrel {
 
 namespace {
@@ -57,12 +59,14 @@ void ScaleGeometry(QWidget& widget, const Scale& scale, bool keepPosition)
     widget.setMaximumSize(maximum);
 }
 
+// The scaled height then decides which substitute font serves it.
 void ScaleFontHeight(QWidget& widget, int numerator, int denominator)
 {
     QFont font = widget.font();
     if (font.pixelSize() <= 0)
         return;
     font.setPixelSize(MulDivRounded(font.pixelSize(), numerator, denominator));
+    UseSubstituteFamily(font);
     widget.setFont(font);
 }
 
@@ -76,19 +80,18 @@ void LeaveDensityScalingToTheWindows()
 
 void ScaleToDisplay(QWidget& window)
 {
-    const int dpi = window.logicalDpiY();
-    if (dpi != DesignDpi)
-        ScaleFontHeight(window, dpi, DesignDpi);
+    ScaleFontHeight(window, window.logicalDpiY(), DesignDpi);
     const int lineHeight = QFontMetrics(window.font()).height();
-    if (lineHeight == DesignLineHeight)
-        return;
-
+    const bool scaled = lineHeight != DesignLineHeight;
     const Scale scale(lineHeight, DesignLineHeight);
     // The client area only: a moved dialog would no longer be centred at its first showing.
-    ScaleGeometry(window, scale, true);
+    if (scaled)
+        ScaleGeometry(window, scale, true);
     // Controls that a layout or a scroll area places get their places from it again.
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        ScaleGeometry(*control, scale, false);
+        if (scaled)
+            ScaleGeometry(*control, scale, false);
+        // Unscaled too, for the substitute family of its height.
         if (control->testAttribute(Qt::WA_SetFont))
             ScaleFontHeight(*control, lineHeight, DesignLineHeight);
     }

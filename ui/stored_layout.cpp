@@ -7,10 +7,12 @@
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
 #include "resource_image.h"
+#include "substitute_font.h"
 
 namespace vantrel {
 
@@ -75,13 +77,16 @@ public:
 
 void UseSubstituteFonts()
 {
-    QFont::insertSubstitution(QString::fromLatin1(WindowFontFamily), QString::fromLatin1(SubstituteFontFamily));
+    LoadSubstituteFonts();
 }
 
 void UseWindowFontByDefault()
 {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : DesignDpi;
     QFont font(QString::fromLatin1(WindowFontFamily));
-    font.setPointSize(WindowFontPoints);
+    font.setPixelSize(qRound(WindowFontPoints * dpi / 72.0));
+    UseSubstituteFamily(font);
     QApplication::setFont(font);
 }
 

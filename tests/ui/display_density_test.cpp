@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "modal_form.h"
-#include "stored_layout.h"
+#include "substitute_font.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -44,9 +44,16 @@ int WindowFontPixels()
     return RoundHalfUp(11.0 * TestDpi() / 96.0);
 }
 
+// The bitmap font serves the window font at 96 dpi only; every other size
+// and every bold text takes the scalable font.
+QString ExpectedFamily(int pixels, bool bold)
+{
+    return QString::fromLatin1(pixels == 11 && !bold ? vantrel::BitmapFontFamily : vantrel::ScalableFontFamily);
+}
+
 int MeasuredLineHeight()
 {
-    QFont font(QString::fromLatin1(vantrel::SubstituteFontFamily));
+    QFont font(ExpectedFamily(WindowFontPixels(), false));
     font.setPixelSize(WindowFontPixels());
     return QFontMetrics(font).height();
 }
@@ -79,6 +86,24 @@ QString WithoutMnemonic(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
+// The widest precise text in this font: sign, 15 digits, "E", sign, four
+// digits, each the widest of its kind.
+QString WidestPreciseText(const QFontMetrics& metrics)
+{
+    const auto widest = [&metrics](const QString& choices) {
+        QChar best = choices.front();
+        for (const QChar c : choices) {
+            if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(best))
+                best = c;
+        }
+        return QString(best);
+    };
+    const QString digit = widest(QStringLiteral("0123456789"));
+    const QString sign = widest(QStringLiteral(" -"));
+    return sign + digit + QLatin1Char('.') + digit.repeated(14) + QLatin1Char('E') + widest(QStringLiteral("+-")) +
+           digit.repeated(4);
+}
+
 } // namespace
 
 class DisplayDensityTest : public QObject {
@@ -93,6 +118,9 @@ private slots:
     void labelsTakeTheSizeOfTheirText_data();
     void labelsTakeTheSizeOfTheirText();
     void fonts();
+    void lineHeightFollowsTheDensity();
+    void wrappedTextsKeepTheirLines();
+    void preciseTextsFitTheFields();
     void captionsFitTheirControls();
     void aboutTextsStayInsideThePanel();
     void mainWindowControlsDoNotOverlap();
@@ -190,7 +218,7 @@ void DisplayDensityTest::labelsTakeTheSizeOfTheirText()
 void DisplayDensityTest::fonts()
 {
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(AboutBox)}) {
-        QCOMPARE(QFontInfo(window->font()).family(), QString::fromLatin1(vantrel::SubstituteFontFamily));
+        QCOMPARE(QFontInfo(window->font()).family(), ExpectedFamily(WindowFontPixels(), false));
         QCOMPARE(window->font().pixelSize(), WindowFontPixels());
     }
     for (QWidget* control : std::initializer_list<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->BitBtn2,
@@ -208,7 +236,56 @@ void DisplayDensityTest::fonts()
                                OwnFont{Form1->Label3, 16, true}, OwnFont{AboutBox->ProductName, 16, true},
                                OwnFont{AboutBox->Version, 13, true}, OwnFont{AboutBox->Copyright, 11, false}}) {
         QCOMPARE(own.label->font().pixelSize(), Rule(own.storedPixels));
-        QCOMPARE(own.label->font().bold(), own.bold);
+        // A face of its own, not a bitmap font that Qt would draw at another size.
+        const QFontInfo shown(own.label->font());
+        QCOMPARE(shown.family(), ExpectedFamily(Rule(own.storedPixels), own.bold));
+        QCOMPARE(shown.bold(), own.bold);
+        // The bitmap font's strike has the character height asked for.
+        const QFontMetrics metrics(own.label->font());
+        QCOMPARE(shown.family() == QString::fromLatin1(vantrel::BitmapFontFamily) ? metrics.ascent() : shown.pixelSize(),
+                 Rule(own.storedPixels));
+    }
+}
+
+// The window font's line height, which the layout scales by, stays within a
+// pixel of what the density asks for.
+void DisplayDensityTest::lineHeightFollowsTheDensity()
+{
+    const int lineHeight = QFontMetrics(Form1->font()).height();
+    QCOMPARE(lineHeight, MeasuredLineHeight());
+    QVERIFY2(std::abs(lineHeight * 96 - 13 * TestDpi()) <= 96, qPrintable(QString::number(lineHeight)));
+}
+
+// The notice and the comment were planned for four lines: they take no more
+// height than four lines of their font.
+void DisplayDensityTest::wrappedTextsKeepTheirLines()
+{
+    for (QLabel* label : {AboutBox->Copyright, AboutBox->Comments}) {
+        QVERIFY2(label->height() <= 4 * QFontMetrics(label->font()).height(),
+                 qPrintable(QStringLiteral("%1: %2 px").arg(label->objectName()).arg(label->height())));
+        QCOMPARE(label->height(), label->heightForWidth(label->width()));
+    }
+    QVERIFY(AboutBox->Comments->height() <= Rule(52));
+}
+
+// The widest precise text lies whole inside each field: no part of it
+// scrolled out of view or lying on the border. The field keeps a margin of 2
+// pixels on either side of its text.
+void DisplayDensityTest::preciseTextsFitTheFields()
+{
+    constexpr int FieldTextMargin = 2;
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
+        QStyleOptionFrame frame;
+        frame.initFrom(field);
+        frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+        const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+        const QFontMetrics metrics(field->font());
+        const QString widest = WidestPreciseText(metrics);
+        QVERIFY2(metrics.horizontalAdvance(widest) <= text.width() - 2 * FieldTextMargin,
+                 qPrintable(QStringLiteral("%1: \"%2\" is %3 px wide, the field shows %4 px")
+                                .arg(field->objectName(), widest)
+                                .arg(metrics.horizontalAdvance(widest))
+                                .arg(text.width() - 2 * FieldTextMargin)));
     }
 }
 
@@ -236,17 +313,12 @@ void DisplayDensityTest::captionsFitTheirControls()
 }
 
 // The texts follow each other down the panel without overlapping and stay
-// inside it; they may cover its frame line, as they do at 96 dpi.
+// inside it, clear of its bevels.
 void DisplayDensityTest::aboutTextsStayInsideThePanel()
 {
-    const QRect panel = AboutBox->Panel1->rect();
+    const QRect panel = AboutBox->Panel1->contentsRect();
     QLabel* previous = nullptr;
     for (QLabel* label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright, AboutBox->Comments}) {
-        if (label == AboutBox->Comments && QFontMetricsF(label->font()).height() > QFontMetrics(label->font()).height())
-            QEXPECT_FAIL("",
-                         "Qt sets wrapped lines at the font's fractional height rounded up, here a pixel more than "
-                         "the line height the layout scales by; the comment's fifth line then reaches past the panel",
-                         Continue);
         QVERIFY2(panel.contains(label->geometry()), qPrintable(label->objectName()));
         if (previous)
             QVERIFY2(previous->geometry().bottom() < label->geometry().top(), qPrintable(label->objectName()));

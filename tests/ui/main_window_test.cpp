@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "stored_layout.h"
+#include "substitute_font.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -145,7 +146,7 @@ void MainWindowTest::layout()
 void MainWindowTest::windowFontIsExactAtNinetySixDpi()
 {
     const QFont font = Form1->font();
-    QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(vantrel::SubstituteFontFamily));
+    QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(vantrel::BitmapFontFamily));
     QCOMPARE(font.pixelSize(), 11);
     QCOMPARE(QFontMetrics(font).height(), 13);
     QCOMPARE(Form1->Edit1->font(), font);
@@ -153,7 +154,8 @@ void MainWindowTest::windowFontIsExactAtNinetySixDpi()
     for (QLabel* label : {Form1->Label1, Form1->Label2, Form1->Label3}) {
         QCOMPARE(label->font().pixelSize(), 16);
         QVERIFY(label->font().bold());
-        QCOMPARE(label->height(), QFontMetrics(label->font()).height());
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->height() <= 20);
     }
 }
 
