@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -32,6 +34,42 @@ void CentreOnScreen(QDialog& dialog, const QWidget* mainWindow)
                 area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
+// The window system tells a window's frame only once it manages the window,
+// so the first position rests on the main window's frame. As soon as the
+// dialog's own frame is known, at its first paint, it is centred by that.
+class CentreByOwnFrame : public QObject {
+public:
+    CentreByOwnFrame(QDialog& dialog, QWidget* mainWindow) : QObject(&dialog), mainWindow_(mainWindow)
+    {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
+            auto& dialog = static_cast<QDialog&>(*watched);
+            if (event->type() == QEvent::Paint && !(dialog.frameGeometry().size() - dialog.size()).isEmpty())
+                CentreOnScreen(dialog, mainWindow_);
+            dialog.removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> mainWindow_;
+};
+
+// A dialog of the main window for the window manager: no taskbar entry, no
+// minimise or maximise button, no icon in its caption.
+void BelongToMainWindow(QDialog& dialog, const QWidget* mainWindow)
+{
+    if (!mainWindow || !mainWindow->windowHandle())
+        return;
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
+}
+
 QWidget* FirstTabStop(QWidget& window)
 {
     for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
@@ -50,8 +88,11 @@ int ShowModal(QDialog& dialog)
     const QPointer<QWidget> active = QApplication::activeWindow();
     // Qt marks a window as moved once it has a position of its own; until
     // then it would centre a dialog on its parent at every showing.
-    if (!dialog.testAttribute(Qt::WA_Moved))
+    BelongToMainWindow(dialog, active);
+    if (!dialog.testAttribute(Qt::WA_Moved)) {
         CentreOnScreen(dialog, active);
+        new CentreByOwnFrame(dialog, active);
+    }
     if (QWidget* first = FirstTabStop(dialog))
         first->setFocus(Qt::TabFocusReason);
     dialog.setResult(0);

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QVariant>
@@ -73,6 +75,37 @@ public:
     }
 };
 
+// Qt drops a field's selection when the focus moves to another control, but
+// keeps painting it while the field's window is inactive, for instance while
+// the About window or the error box has the focus. The inactive colours of the
+// selection become those of the plain text, so it is not seen then; they
+// follow a change of the palette.
+class HiddenInactiveSelection : public QObject {
+public:
+    explicit HiddenInactiveSelection(QLineEdit& field) : QObject(&field)
+    {
+        Apply(field);
+        field.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            Apply(static_cast<QLineEdit&>(*watched));
+        return false;
+    }
+
+private:
+    static void Apply(QLineEdit& field)
+    {
+        QPalette palette = QApplication::palette(&field);
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Inactive, QPalette::Text));
+        field.setPalette(palette);
+    }
+};
+
 } // namespace
 
 void UseSubstituteFonts()
@@ -98,6 +131,8 @@ void ApplyStoredLayout(QWidget& window)
             UseWholePixelFont(*child);
     }
     ScaleToDisplay(window);
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        new HiddenInactiveSelection(*field);
     new FirstShowing(window);
 }
 

@@ -35,8 +35,39 @@ private slots:
     void keysThatDoNotClose_data();
     void keysThatDoNotClose();
     void mainWindowTakesNoInputMeanwhile();
+    void fieldSelectionHiddenMeanwhile();
     void cleanup();
 };
+
+// The field keeps its selection, but does not show it while the About
+// window has the focus: it looks as it would with nothing selected.
+void AboutWindowTest::fieldSelectionHiddenMeanwhile()
+{
+    QLineEdit* field = Form1->Edit1;
+    field->setText(QStringLiteral("25.4"));
+    field->selectAll();
+    QImage selected;
+    QImage plain;
+    ModalWatcher watcher([&](QWidget* modal) {
+        selected = field->grab().toImage();
+        field->deselect();
+        plain = field->grab().toImage();
+        field->selectAll();
+        QTest::mouseClick(static_cast<TAboutBox*>(modal)->OKButton, Qt::LeftButton);
+    });
+    vantrel::ShowModal(*AboutBox);
+    QCOMPARE(watcher.Count(), 1);
+    QVERIFY(field->hasSelectedText());
+    QVERIFY(!selected.isNull());
+    QCOMPARE(selected, plain);
+    // With the focus back, the selection shows again.
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    const QImage shown = field->grab().toImage();
+    field->deselect();
+    QVERIFY(shown != field->grab().toImage());
+}
 
 void AboutWindowTest::cleanup()
 {

@@ -53,6 +53,8 @@ private slots:
     void typingConvertsAtKeyRelease();
     void tabReDerivesFromTheEnteredField();
     void checkBoxWaitsForTheNextKeyRelease();
+    void wholeCheckBoxAreaToggles_data();
+    void wholeCheckBoxAreaToggles();
     void heldBackspaceUpdatesOnce();
     void loneKeyReleaseUpdates_data();
     void loneKeyReleaseUpdates();
@@ -157,6 +159,24 @@ void MainWindowTest::windowFontIsExactAtNinetySixDpi()
         QCOMPARE(label->size(), label->sizeHint());
         QVERIFY(label->height() <= 20);
     }
+}
+
+void MainWindowTest::wholeCheckBoxAreaToggles_data()
+{
+    QTest::addColumn<QPoint>("point");
+    const QRect area = Form1->CheckBox1->rect();
+    QTest::newRow("box") << QPoint(area.left() + 2, area.center().y());
+    QTest::newRow("right edge") << QPoint(area.right(), area.center().y());
+    QTest::newRow("bottom right corner") << area.bottomRight();
+}
+
+void MainWindowTest::wholeCheckBoxAreaToggles()
+{
+    QFETCH(QPoint, point);
+    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(Form1->CheckBox1->isChecked());
+    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(!Form1->CheckBox1->isChecked());
 }
 
 void MainWindowTest::typingConvertsAtKeyRelease()

@@ -1,0 +1,6 @@
+#include "check_box.h"
+
+bool TCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
