@@ -17,18 +17,20 @@ suffix=""
 [ "$dpi" -eq 96 ] || suffix="-${dpi}dpi"
 program="${1:-$root/build/ui/vantrel}"
 out="$root/docs/screenshots"
-display=":$((90 + RANDOM % 100))"
 mkdir -p "$out"
 "$root/tools/install-deps" shots
 [ -x "$program" ] || { echo "build the program first: cmake --build build --target vantrel" >&2; exit 1; }
 
 # Qt on X takes the density from the Xft.dpi resource, as desktops set it.
-Xvfb "$display" -screen 0 1600x1200x24 -dpi "$dpi" -nolisten tcp -noreset &
+# Xvfb picks a free display itself and writes its number into a file.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$display_file" &
 xvfb_pid=$!
 pids=("$xvfb_pid")
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -f "$display_file"; }
 trap cleanup EXIT
-export DISPLAY="$display"
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$display_file")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 
