@@ -15,6 +15,7 @@
 
 #include "resource_image.h"
 #include "substitute_font.h"
+#include "vector_picture.h"
 
 namespace vantrel {
 
@@ -65,7 +66,9 @@ public:
             for (QLabel* label : watched->findChildren<QLabel*>()) {
                 SizeToText(*label);
                 const QString picture = label->property(PictureProperty).toString();
-                if (!picture.isEmpty())
+                if (picture.endsWith(QLatin1String(".svg")))
+                    ShowVectorPicture(*label, picture);
+                else if (!picture.isEmpty())
                     label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
             }
             deleteLater();
