@@ -7,6 +7,10 @@ colours, 4 bits per pixel, uncompressed. Each holds the normal 18 x 18 glyph
 and, to its right, the greyed one for the disabled state. Olive, the colour of
 the bottom-left pixel, stands for transparent and is used nowhere else.
 
+Writes resources/bbclose.svg and resources/bbhelp.svg too: the same glyphs as
+vector art on an 18 x 18 view box, which the buttons render at the glyph size
+of displays of other densities.
+
 Regenerate from the project root:
     /usr/bin/python3 tools/gen_glyphs.py
 
@@ -111,9 +115,39 @@ def write_glyph(path, rows):
     write_bmp4(path, [a + b for a, b in zip(normal, disabled)], VGA16)
 
 
+def hex_colour(letter):
+    return "#%02x%02x%02x" % VGA16[COLOURS[letter]]
+
+
+# The glyphs as vector art, traced from the pixel maps above: pixel (x, y)
+# covers the square from (x, y) to (x + 1, y + 1).
+DOOR_SVG = f"""<rect x="8.5" y="3.5" width="8" height="11" fill="{hex_colour('w')}" stroke="{hex_colour('k')}"/>
+<rect x="9" y="13" width="7" height="1" fill="{hex_colour('s')}"/>
+<polygon points="2.5,0.5 8.5,3.5 8.5,14.5 2.5,17.5" fill="{hex_colour('t')}" stroke="{hex_colour('k')}" stroke-linejoin="round"/>
+<line x1="3.5" y1="1.5" x2="3.5" y2="16.5" stroke="{hex_colour('c')}"/>
+<rect x="4" y="8" width="2" height="1" fill="{hex_colour('y')}"/>"""
+
+QUESTION_SVG = f"""<path d="M5.2,5.6 C5.2,2.6 7.2,1.5 9,1.5 C11.4,1.5 13.4,2.9 13.4,5.4 C13.4,7.8 11.2,8.6 10,10.2 C9.4,11 9.4,11.8 9.4,13.2"
+ fill="none" stroke="{hex_colour('n')}" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M5.2,5.6 C5.2,2.6 7.2,1.5 9,1.5 C11.4,1.5 13.4,2.9 13.4,5.4 C13.4,7.8 11.2,8.6 10,10.2 C9.4,11 9.4,11.8 9.4,13.2"
+ fill="none" stroke="{hex_colour('b')}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M6.9,4.4 C7.4,3 8.4,2.7 9.4,2.7" fill="none" stroke="{hex_colour('c')}" stroke-width="0.9" stroke-linecap="round"/>
+<circle cx="9.4" cy="16" r="1.9" fill="{hex_colour('n')}"/>
+<circle cx="9.4" cy="16" r="1.1" fill="{hex_colour('b')}"/>"""
+
+
+def write_svg(path, body):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                  '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+                  'width="18" height="18" viewBox="0 0 18 18">\n' + body + "\n</svg>\n")
+
+
 def main():
     write_glyph("resources/bbclose.bmp", DOOR)
     write_glyph("resources/bbhelp.bmp", QUESTION)
+    write_svg("resources/bbclose.svg", DOOR_SVG)
+    write_svg("resources/bbhelp.svg", QUESTION_SVG)
 
 
 if __name__ == "__main__":

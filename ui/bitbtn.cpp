@@ -3,12 +3,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "resource_image.h"
+#include "vector_picture.h"
 
 namespace {
-
-constexpr int GlyphSize = 18;
 
 // A glyph resource holds the normal and the greyed image side by side; the
 // colour of its bottom-left pixel is transparent.
@@ -25,10 +26,11 @@ QIcon GlyphIcon(const QString& resource)
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
+    constexpr int size = TBitBtn::DesignGlyphSize;
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, GlyphSize, GlyphSize)), QIcon::Normal);
-    if (strip.width() >= 2 * GlyphSize)
-        icon.addPixmap(QPixmap::fromImage(strip.copy(GlyphSize, 0, GlyphSize, GlyphSize)), QIcon::Disabled);
+    icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, size, size)), QIcon::Normal);
+    if (strip.width() >= 2 * size)
+        icon.addPixmap(QPixmap::fromImage(strip.copy(size, 0, size, size)), QIcon::Disabled);
     return icon;
 }
 
@@ -36,7 +38,7 @@ QIcon GlyphIcon(const QString& resource)
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent)
 {
-    setIconSize(QSize(GlyphSize, GlyphSize));
+    setIconSize(QSize(DesignGlyphSize, DesignGlyphSize));
 }
 
 void TBitBtn::setKind(TBitBtnKind kind)
@@ -47,13 +49,73 @@ void TBitBtn::setKind(TBitBtnKind kind)
     case bkClose:
         setText(QStringLiteral("&Close"));
         setIcon(GlyphIcon(QStringLiteral(":/bbclose.bmp")));
+        vectorGlyph_ = QStringLiteral(":/bbclose.svg");
         closeOnClick_ = connect(this, &QAbstractButton::clicked, this, [this] { window()->close(); });
         break;
     case bkHelp:
         setText(QStringLiteral("&Help"));
         setIcon(GlyphIcon(QStringLiteral(":/bbhelp.bmp")));
+        vectorGlyph_ = QStringLiteral(":/bbhelp.svg");
         break;
     case bkCustom:
+        vectorGlyph_.clear();
         break;
     }
+}
+
+int TBitBtn::GlyphGap() const
+{
+    return (DesignGlyphGap * iconSize().width() + DesignGlyphSize / 2) / DesignGlyphSize;
+}
+
+QPixmap TBitBtn::Glyph() const
+{
+    if (icon().isNull())
+        return {};
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const qreal ratio = devicePixelRatioF();
+    if (iconSize() == QSize(DesignGlyphSize, DesignGlyphSize) && ratio == 1.0)
+        return icon().pixmap(iconSize(), 1.0, mode);
+    // The glyph's outline stays black: it is drawn on the glyph's own colours.
+    QPixmap glyph = QPixmap::fromImage(
+        vantrel::RenderVectorPicture(vectorGlyph_, (QSizeF(iconSize()) * ratio).toSize(), ratio, Qt::black));
+    if (mode == QIcon::Disabled) {
+        QStyleOption option;
+        option.initFrom(this);
+        glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
+    }
+    return glyph;
+}
+
+// The button's face and focus frame from the style; glyph and caption placed
+// here, since the style puts a fixed space between them.
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    const QPixmap glyph = Glyph();
+    const QSize glyphSize = glyph.isNull() ? QSize() : iconSize();
+    const int gap = glyph.isNull() ? 0 : GlyphGap();
+    const int captionWidth = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    QRect area = rect();
+    if (isDown() || isChecked())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const int left = area.x() + (area.width() - (glyphSize.width() + gap + captionWidth)) / 2;
+    if (!glyph.isNull())
+        painter.drawPixmap(QPoint(left, area.y() + (area.height() - glyphSize.height()) / 2), glyph);
+    const QRect caption(left + glyphSize.width() + gap, area.y(), captionWidth, area.height());
+    style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }

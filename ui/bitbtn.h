@@ -1,7 +1,9 @@
 #pragma once
 
-// A push button of a stock kind: the kind brings the caption, the 18 x 18
-// glyph and, for the close kind, the action of closing the button's window.
+// A push button of a stock kind: the kind brings the caption, the glyph and,
+// for the close kind, the action of closing the button's window. The glyph is
+// 18 x 18 pixels at 96 dpi and scales with the layout; it stands left of the
+// caption, 4 pixels apart at 96 dpi and scaled alike, the pair centred.
 
 #include <QPushButton>
 
@@ -13,12 +15,25 @@ public:
     enum TBitBtnKind { bkCustom, bkClose, bkHelp };
     Q_ENUM(TBitBtnKind)
 
+    static constexpr int DesignGlyphSize = 18;
+    static constexpr int DesignGlyphGap = 4;
+
     explicit TBitBtn(QWidget* parent = nullptr);
 
     TBitBtnKind kind() const { return kind_; }
     void setKind(TBitBtnKind kind);
 
+    // The space between glyph and caption at the current glyph size.
+    int GlyphGap() const;
+    // The glyph as painted: the drawn bitmap at 96 dpi, the vector art
+    // rendered at the glyph size elsewhere.
+    QPixmap Glyph() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     TBitBtnKind kind_ = bkCustom;
+    QString vectorGlyph_;
     QMetaObject::Connection closeOnClick_;
 };

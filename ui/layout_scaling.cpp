@@ -1,5 +1,6 @@
 #include "layout_scaling.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
@@ -89,8 +90,12 @@ void ScaleToDisplay(QWidget& window)
         ScaleGeometry(window, scale, true);
     // Controls that a layout or a scroll area places get their places from it again.
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (scaled)
+        if (scaled) {
             ScaleGeometry(*control, scale, false);
+            // A button's glyph belongs to its layout too.
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                button->setIconSize(scale(button->iconSize()));
+        }
         // Unscaled too, for the substitute family of its height.
         if (control->testAttribute(Qt::WA_SetFont))
             ScaleFontHeight(*control, lineHeight, DesignLineHeight);

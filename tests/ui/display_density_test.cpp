@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "bitbtn.h"
 #include "modal_form.h"
 #include "substitute_font.h"
 #include "ui_test_main.h"
@@ -122,6 +123,7 @@ private slots:
     void wrappedTextsKeepTheirLines();
     void preciseTextsFitTheFields();
     void captionsFitTheirControls();
+    void glyphsScaleWithTheLayout();
     void aboutTextsStayInsideThePanel();
     void mainWindowControlsDoNotOverlap();
 };
@@ -296,7 +298,8 @@ void DisplayDensityTest::captionsFitTheirControls()
     for (QPushButton* button : {static_cast<QPushButton*>(Form1->BitBtn2), static_cast<QPushButton*>(Form1->BitBtn3),
                                 AboutBox->OKButton}) {
         const QFontMetrics metrics(button->font());
-        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const auto* bitBtn = qobject_cast<TBitBtn*>(button);
+        const int icon = bitBtn ? bitBtn->iconSize().width() + bitBtn->GlyphGap() : 0;
         QVERIFY2(icon + metrics.horizontalAdvance(WithoutMnemonic(button->text())) < button->width(),
                  qPrintable(button->objectName()));
         QVERIFY2(metrics.height() < button->height(), qPrintable(button->objectName()));
@@ -310,6 +313,19 @@ void DisplayDensityTest::captionsFitTheirControls()
     QVERIFY(metrics.height() <= caption.height());
     for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
         QVERIFY(QFontMetrics(field->font()).height() <= field->contentsRect().height());
+}
+
+// The glyph, 18 x 18 at 96 dpi, and its gap of 4 pixels to the caption scale
+// by the rule; the glyph is drawn at that size, not stretched from another.
+void DisplayDensityTest::glyphsScaleWithTheLayout()
+{
+    for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
+        QCOMPARE(button->iconSize(), Rule(QSize(18, 18)));
+        QCOMPARE(button->GlyphGap(), Rule(4));
+        const QPixmap glyph = button->Glyph();
+        QCOMPARE(glyph.deviceIndependentSize().toSize(), Rule(QSize(18, 18)));
+        QCOMPARE(glyph.size(), (QSizeF(Rule(QSize(18, 18))) * TestPixelRatio()).toSize());
+    }
 }
 
 // The texts follow each other down the panel without overlapping and stay
