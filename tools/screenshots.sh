@@ -2,8 +2,9 @@
 # Starts Vantrel on a virtual X display with a window manager and saves
 # screenshots of the main window and the About window into docs/screenshots/:
 # main-window.png and about-window.png at 96 dpi, main-window-DPIdpi.png and
-# about-window-DPIdpi.png at another density.
-# Usage: tools/screenshots.sh [--dpi DPI] [path/to/vantrel]
+# about-window-DPIdpi.png at another density; with --dark, under a dark colour
+# scheme that Qt reads as a KDE desktop's, into *-dark.png.
+# Usage: tools/screenshots.sh [--dpi DPI] [--dark] [path/to/vantrel]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,9 +13,15 @@ if [ "${1:-}" = "--dpi" ]; then
     dpi="${2:?usage: $0 [--dpi DPI] [path/to/vantrel]}"
     shift 2
 fi
+dark=0
+if [ "${1:-}" = "--dark" ]; then
+    dark=1
+    shift
+fi
 [[ "$dpi" =~ ^[1-9][0-9]*$ ]] || { echo "not a density: $dpi" >&2; exit 2; }
 suffix=""
 [ "$dpi" -eq 96 ] || suffix="-${dpi}dpi"
+[ "$dark" -eq 0 ] || suffix="$suffix-dark"
 program="${1:-$root/build/ui/vantrel}"
 out="$root/docs/screenshots"
 mkdir -p "$out"
@@ -27,12 +34,34 @@ display_file="$(mktemp)"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$display_file" &
 xvfb_pid=$!
 pids=("$xvfb_pid")
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -f "$display_file"; }
+config="$(mktemp -d)"
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$display_file" "$config"; }
 trap cleanup EXIT
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$display_file")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+if [ "$dark" -eq 1 ]; then
+    # Qt takes a KDE desktop's colours from its kdeglobals file.
+    export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$config"
+    cat >"$config/kdeglobals" <<'COLOURS'
+[Colors:Window]
+BackgroundNormal=44,48,53
+ForegroundNormal=236,238,240
+[Colors:View]
+BackgroundNormal=30,33,36
+ForegroundNormal=236,238,240
+[Colors:Button]
+BackgroundNormal=54,59,64
+ForegroundNormal=236,238,240
+[Colors:Selection]
+BackgroundNormal=48,112,160
+ForegroundNormal=255,255,255
+[Colors:Tooltip]
+BackgroundNormal=44,48,53
+ForegroundNormal=236,238,240
+COLOURS
+fi
 
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge

@@ -1,0 +1,122 @@
+// The windows under a light and a dark colour scheme: the clip art's ink takes
+// the window's text colour and every control's text keeps a contrast of at
+// least 4.5:1 against its background.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "ui_test_main.h"
+
+namespace {
+
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark scheme as a desktop would give it to Qt.
+QPalette DarkPalette()
+{
+    QPalette palette(QColor(0x31, 0x36, 0x3b), QColor(0x26, 0x29, 0x2d));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+        palette.setColor(group, QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+        palette.setColor(group, QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+        palette.setColor(group, QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+        palette.setColor(group, QPalette::Highlight, QColor(0x2a, 0x6f, 0x9e));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+        palette.setColor(group, QPalette::ToolTipText, QColor(0xf0, 0xf0, 0xf0));
+    }
+    return palette;
+}
+
+// The colour of the picture at a point of its 120 x 97 art, shown in its control.
+QColor PictureColour(QPointF art)
+{
+    const QImage image = Form1->Image1->pixmap().toImage();
+    return image.pixelColor(qRound(art.x() * image.width() / 120.0), qRound(art.y() * image.height() / 97.0));
+}
+
+} // namespace
+
+class DarkPaletteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void schemes_data();
+    void schemes();
+};
+
+void DarkPaletteTest::schemes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << DarkPalette();
+}
+
+void DarkPaletteTest::schemes()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    const QColor window = palette.color(QPalette::Window);
+
+    // The ink: the middle of the plus sign's upright and of the 7's stem. The
+    // picture's own light and grey colours stay as drawn.
+    for (const QPointF ink : {QPointF(75.0, 7.5), QPointF(42.8, 22.0)}) {
+        const QColor colour = PictureColour(ink);
+        QCOMPARE(colour.rgb(), palette.color(QPalette::WindowText).rgb());
+        QVERIFY2(Contrast(colour, window) >= 4.5, qPrintable(QString::number(Contrast(colour, window))));
+    }
+    QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), QColor(Qt::white).rgb()); // the cube's top
+
+    struct Text {
+        QWidget* control;
+        QPalette::ColorRole text;
+        QPalette::ColorRole background;
+    };
+    const std::initializer_list<Text> texts = {
+        {Form1->Label1, QPalette::WindowText, QPalette::Window},
+        {Form1->Edit1, QPalette::Text, QPalette::Base},
+        {Form1->Edit2, QPalette::Text, QPalette::Base},
+        {Form1->Edit3, QPalette::Text, QPalette::Base},
+        {Form1->CheckBox1, QPalette::WindowText, QPalette::Window},
+        {Form1->BitBtn2, QPalette::ButtonText, QPalette::Button},
+        {Form1->BitBtn3, QPalette::ButtonText, QPalette::Button},
+        {AboutBox->Comments, QPalette::WindowText, QPalette::Window},
+        {AboutBox->Copyright, QPalette::WindowText, QPalette::Window},
+        {AboutBox->OKButton, QPalette::ButtonText, QPalette::Button},
+    };
+    for (const Text& text : texts) {
+        // Each control follows the scheme, also those with colours of their own.
+        const QPalette shown = text.control->palette();
+        QCOMPARE(shown.color(QPalette::Active, text.text), palette.color(QPalette::Active, text.text));
+        QCOMPARE(shown.color(QPalette::Active, text.background), palette.color(QPalette::Active, text.background));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const double contrast = Contrast(shown.color(group, text.text), shown.color(group, text.background));
+            QVERIFY2(contrast >= 4.5, qPrintable(text.control->objectName() + QStringLiteral(": ") +
+                                                 QString::number(contrast)));
+        }
+    }
+    const double tip = Contrast(palette.color(QPalette::ToolTipText), palette.color(QPalette::ToolTipBase));
+    QVERIFY2(tip >= 4.5, qPrintable(QString::number(tip)));
+}
+
+VANTREL_UI_TEST_MAIN(DarkPaletteTest)
+#include "dark_palette_test.moc"
