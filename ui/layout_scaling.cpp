@@ -67,7 +67,7 @@ void ScaleFontHeight(QWidget& widget, int numerator, int denominator)
     if (font.pixelSize() <= 0)
         return;
     font.setPixelSize(MulDivRounded(font.pixelSize(), numerator, denominator));
-    UseSubstituteFamily(font);
+    UseSubstituteFamily(font, widget.devicePixelRatioF());
     widget.setFont(font);
 }
 

@@ -122,7 +122,7 @@ void UseWindowFontByDefault()
     const double dpi = screen ? screen->logicalDotsPerInchY() : DesignDpi;
     QFont font(QString::fromLatin1(WindowFontFamily));
     font.setPixelSize(qRound(WindowFontPoints * dpi / 72.0));
-    UseSubstituteFamily(font);
+    UseSubstituteFamily(font, screen ? screen->devicePixelRatio() : 1.0);
     QApplication::setFont(font);
 }
 

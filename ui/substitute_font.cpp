@@ -22,9 +22,10 @@ void LoadSubstituteFonts()
         QFontDatabase::addApplicationFont(QString::fromLatin1(BitmapFontFile));
 }
 
-void UseSubstituteFamily(QFont& font)
+void UseSubstituteFamily(QFont& font, double devicePixelRatio)
 {
-    const bool bitmap = font.pixelSize() == BitmapFontPixels && !font.bold() && HasBitmapFont();
+    const bool bitmap =
+        font.pixelSize() == BitmapFontPixels && !font.bold() && devicePixelRatio == 1.0 && HasBitmapFont();
     font.setFamily(QString::fromLatin1(bitmap ? BitmapFontFamily : ScalableFontFamily));
 }
 

@@ -26,7 +26,10 @@ inline constexpr int BitmapFontPixels = 11;
 // scalable font.
 void LoadSubstituteFonts();
 
-// Gives a font in whole pixels the family that serves its height and weight.
-void UseSubstituteFamily(QFont& font);
+// Gives a font in whole pixels the family that serves its height and weight
+// on a display that shows devicePixelRatio device pixels per pixel. Qt would
+// draw the bitmap font's strike unscaled among scaled pixels, so it serves
+// only where that ratio is 1.
+void UseSubstituteFamily(QFont& font, double devicePixelRatio);
 
 } // namespace vantrel
