@@ -3,8 +3,11 @@
 # screenshots of the main window and the About window into docs/screenshots/:
 # main-window.png and about-window.png at 96 dpi, main-window-DPIdpi.png and
 # about-window-DPIdpi.png at another density; with --dark, under a dark colour
-# scheme that Qt reads as a KDE desktop's, into *-dark.png.
+# scheme that Qt reads as a KDE desktop's, into *-dark.png. With --wayland, the
+# whole output of a private headless Weston with the main window on it, at
+# output scale 1 and 2: main-window-wayland-scale1.png and -scale2.png.
 # Usage: tools/screenshots.sh [--dpi DPI] [--dark] [path/to/vantrel]
+#        tools/screenshots.sh --wayland [path/to/vantrel]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,6 +15,39 @@ dpi=96
 if [ "${1:-}" = "--dpi" ]; then
     dpi="${2:?usage: $0 [--dpi DPI] [path/to/vantrel]}"
     shift 2
+fi
+if [ "${1:-}" = "--wayland" ]; then
+    shift
+    program="${1:-$root/build/ui/vantrel}"
+    out="$root/docs/screenshots"
+    "$root/tools/install-deps" wayland
+    [ -x "$program" ] || { echo "build the program first: cmake --build build --target vantrel" >&2; exit 1; }
+    mkdir -p "$out"
+    runtime="$(mktemp -d)"
+    chmod 700 "$runtime"
+    pids=()
+    cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$runtime"; }
+    trap cleanup EXIT
+    export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland
+    unset DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+    for scale in 1 2; do
+        # A socket name of our own, so that no other compositor is disturbed;
+        # --debug lets the screenshot client in.
+        export WAYLAND_DISPLAY="vantrel-shots-$$-$scale"
+        weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=640 --height=400 \
+            --scale="$scale" --use-pixman --debug --idle-time=0 >"$runtime/weston-$scale.log" 2>&1 &
+        pids+=("$!")
+        for _ in $(seq 50); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+        "$program" &
+        program_pid=$!
+        pids+=("$program_pid")
+        sleep 3
+        (cd "$runtime" && weston-screenshooter)
+        mv "$(ls -t "$runtime"/wayland-screenshot-*.png | head -1)" "$out/main-window-wayland-scale$scale.png"
+        kill "$program_pid" "${pids[-2]}" 2>/dev/null || true
+        echo "saved $out/main-window-wayland-scale$scale.png"
+    done
+    exit 0
 fi
 dark=0
 if [ "${1:-}" = "--dark" ]; then

@@ -36,11 +36,21 @@ private slots:
     void keysThatDoNotClose();
     void mainWindowTakesNoInputMeanwhile();
     void fieldSelectionHiddenMeanwhile();
+    void init();
     void cleanup();
 };
 
 // The field keeps its selection, but does not show it while the About
 // window has the focus: it looks as it would with nothing selected.
+// The cases that need neither the focus nor a placed, activated window run
+// everywhere.
+void AboutWindowTest::init()
+{
+    static const QStringList anywhere = {"layout", "frameAndFonts"};
+    if (!anywhere.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        VANTREL_REQUIRE_ACTIVE_WINDOWS();
+}
+
 void AboutWindowTest::fieldSelectionHiddenMeanwhile()
 {
     QLineEdit* field = Form1->Edit1;

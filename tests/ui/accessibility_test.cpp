@@ -98,6 +98,8 @@ void AccessibilityTest::unitLabelsNameTheirFields()
 
 void AccessibilityTest::aboutWindowIsReadOut()
 {
+    // Shown modally, the window must become active.
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QAccessible::Role role = QAccessible::NoRole;
     QString title;
     QStringList texts;

@@ -135,9 +135,15 @@ void DisplayDensityTest::initTestCase()
     QVERIFY2(TestDpi() > 0, "VANTREL_TEST_DPI is not set");
     // Labels take their text's size when their window first shows: show the
     // About window once, as the help button does.
-    ModalWatcher watcher([](QWidget*) { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); });
-    vantrel::ShowModal(*AboutBox);
-    QCOMPARE(watcher.Count(), 1);
+    if (WindowsCanBeActivated()) {
+        ModalWatcher watcher([](QWidget*) { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); });
+        vantrel::ShowModal(*AboutBox);
+        QCOMPARE(watcher.Count(), 1);
+    } else {
+        AboutBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        AboutBox->hide();
+    }
     qInfo("%d dpi: window font %d px, line height %d px, main window %dx%d, About window %dx%d", TestDpi(),
           Form1->font().pixelSize(), QFontMetrics(Form1->font()).height(), Form1->width(), Form1->height(),
           AboutBox->width(), AboutBox->height());

@@ -72,11 +72,22 @@ private slots:
     void toolTipShowsTextBeforeBarAndFollowsAtOnce();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
+    void init();
     void cleanup();
 };
 
 // Back to the state after start: every field "0", precise mode off, the
 // stored size, the focus in Edit1 with its text selected.
+// The cases that need neither the focus nor a placed, activated window run
+// everywhere.
+void MainWindowTest::init()
+{
+    static const QStringList anywhere = {"layout", "windowFontIsExactAtNinetySixDpi", "wholeCheckBoxAreaToggles",
+                                         "scrollBarsBelowControlArea"};
+    if (!anywhere.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        VANTREL_REQUIRE_ACTIVE_WINDOWS();
+}
+
 void MainWindowTest::cleanup()
 {
     for (int i = 0; i < 3; ++i)

@@ -46,6 +46,7 @@ private slots:
 
 void RandomWindowTest::initTestCase()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     testHandler = qInstallMessageHandler(DropSizeHintNotices);
 }
 

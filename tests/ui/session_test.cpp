@@ -56,6 +56,7 @@ void Session(QStringList& seen)
 
 void SessionTest::wholeSessionEndsWithExitCodeZero()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QStringList seen;
     QTimer::singleShot(0, [&seen] { Session(seen); });
     QTimer watchdog;

@@ -14,13 +14,34 @@
 #include "unit1.h"
 #include "unit2.h"
 
+// Whether the window system lets the program activate its windows and place
+// them where it wants. A Wayland compositor decides both itself, and a
+// headless one without a keyboard activates nothing; the windows then get no
+// keyboard focus.
+inline bool& WindowsCanBeActivated()
+{
+    static bool can = true;
+    return can;
+}
+
+// For tests that need the focus, activation or a window's position.
+#define VANTREL_REQUIRE_ACTIVE_WINDOWS()                                                                               \
+    do {                                                                                                               \
+        if (!WindowsCanBeActivated())                                                                                  \
+            QSKIP("the window system neither activates nor places the program's windows (a Wayland compositor)");     \
+    } while (false)
+
 #define VANTREL_UI_TEST_MAIN(TestClass)                                                                                \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         vantrel::Application application(argc, argv);                                                                  \
         vantrel::StartUp(application);                                                                                 \
         Form1->show();                                                                                                 \
-        if (!QTest::qWaitForWindowActive(Form1))                                                                       \
+        if (!QTest::qWaitForWindowExposed(Form1))                                                                      \
+            return 2;                                                                                                  \
+        WindowsCanBeActivated() = !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&                       \
+                                  QTest::qWaitForWindowActive(Form1);                                                  \
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !WindowsCanBeActivated())                  \
             return 2;                                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
