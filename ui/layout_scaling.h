@@ -4,9 +4,11 @@
 // 96 pixels per inch, where the window font's line height is 13 pixels. A
 // window built on another density first scales its window font's height by
 // the display's pixels per inch divided by 96; where the font's line height is
-// then no longer 13 pixels, every position and size, the client area and the
-// fonts of controls with a font of their own scale by the new line height
-// divided by 13, each product rounded to the nearest integer.
+// then no longer 13 pixels, every position and size, the client area, the
+// buttons' glyphs and the fonts of controls with a font of their own scale by
+// the new line height divided by 13, each product rounded to the nearest
+// integer. Each font height, once scaled, gets the substitute family that
+// serves it (substitute_font.h).
 
 class QWidget;
 
