@@ -13,14 +13,19 @@
 // run gives the process's peak resident memory (VmHWM) before the first
 // paste and at the end.
 //
-// Run: paste_cost_bench [MEBIBYTES [ROUNDS]]   (default: 1 MiB, 5 rounds)
-// on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Run: paste_cost_bench [--from-other-client] [MEBIBYTES [ROUNDS]]
+// (default: 1 MiB, 5 rounds) on Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise. With --from-other-client, on X11 only, a
+// second process of the benchmark owns the clipboard, so that each paste
+// includes the transfer of the text between two X clients, as a paste from
+// another program does.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -132,13 +137,30 @@ QString PeakMemory()
                             : QStringLiteral("unknown");
 }
 
-bool RunRound(const QString& pasted, const PaintCounter& paints, Round& round)
+QString PastedText(int mebibytes)
+{
+    return QString(qsizetype{mebibytes} * 1024 * 1024 - 4, QLatin1Char(' ')) + QStringLiteral("25.4");
+}
+
+// The other client: owns the clipboard with the text until it is ended.
+int OwnClipboard(QApplication& application, int mebibytes)
+{
+    QGuiApplication::clipboard()->setText(PastedText(mebibytes));
+    if (!QGuiApplication::clipboard()->ownsClipboard())
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return application.exec();
+}
+
+bool RunRound(const QString& pasted, bool fromOtherClient, const PaintCounter& paints, Round& round)
 {
     for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
         field->setText(QStringLiteral("0"));
     Form1->Edit1->setFocus(Qt::TabFocusReason);
     Form1->Edit1->selectAll();
-    QGuiApplication::clipboard()->setText(pasted);
+    if (!fromOtherClient)
+        QGuiApplication::clipboard()->setText(pasted);
     QCoreApplication::processEvents();
 
     const std::vector<QWidget*> edit1{Form1->Edit1};
@@ -167,14 +189,35 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     vantrel::Application application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const bool ownClipboard = !arguments.isEmpty() && arguments.first() == QLatin1String("--own-clipboard");
+    const bool fromOtherClient = !arguments.isEmpty() && arguments.first() == QLatin1String("--from-other-client");
+    if (ownClipboard || fromOtherClient)
+        arguments.removeFirst();
     bool ok = true;
-    const int mebibytes = arguments.size() > 1 ? arguments[1].toInt(&ok) : 1;
+    const int mebibytes = arguments.size() > 0 ? arguments[0].toInt(&ok) : 1;
     bool roundsOk = true;
-    const int rounds = arguments.size() > 2 ? arguments[2].toInt(&roundsOk) : 5;
-    if (!ok || !roundsOk || mebibytes < 1 || mebibytes > 1024 || rounds < 1) {
-        std::fprintf(stderr, "usage: paste_cost_bench [MEBIBYTES (1-1024) [ROUNDS (1 or more)]]\n");
+    const int rounds = arguments.size() > 1 ? arguments[1].toInt(&roundsOk) : 5;
+    if (!ok || !roundsOk || mebibytes < 1 || mebibytes > 1024 || rounds < 1 || arguments.size() > 2) {
+        std::fprintf(stderr,
+                     "usage: paste_cost_bench [--from-other-client] [MEBIBYTES (1-1024) [ROUNDS (1 or more)]]\n");
         return 2;
+    }
+    if (ownClipboard)
+        return OwnClipboard(application, mebibytes);
+    if (fromOtherClient && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "--from-other-client needs X11 (QT_QPA_PLATFORM=xcb and a DISPLAY)\n");
+        return 2;
+    }
+    QProcess owner;
+    if (fromOtherClient) {
+        owner.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--own-clipboard"), QString::number(mebibytes)});
+        if (!owner.waitForReadyRead(60'000) || !owner.readAll().startsWith("ready")) {
+            std::fprintf(stderr, "the other client did not take the clipboard\n");
+            return 1;
+        }
     }
     vantrel::StartUp(application);
     Form1->show();
@@ -184,14 +227,13 @@ int main(int argc, char** argv)
     PaintCounter paints;
     for (QWidget* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
         paints.Watch(field);
-    const qsizetype size = qsizetype{mebibytes} * 1024 * 1024;
-    const QString pasted = QString(size - 4, QLatin1Char(' ')) + QStringLiteral("25.4");
+    const QString pasted = PastedText(mebibytes);
     const QString memoryBefore = PeakMemory();
 
     std::vector<Round> all;
     for (int i = 0; i < rounds; ++i) {
         Round round;
-        if (!RunRound(pasted, paints, round)) {
+        if (!RunRound(pasted, fromOtherClient, paints, round)) {
             std::fprintf(stderr, "round %d failed (a field was not repainted within %lld s, or is wrong)\n", i + 1,
                          PaintDeadlineMs / 1000);
             return 1;
@@ -205,7 +247,8 @@ int main(int argc, char** argv)
             result.push_back(round.*member);
         return result;
     };
-    std::printf("%d MiB of blanks and \"25.4\" pasted into Edit1, %d rounds, platform %s\n", mebibytes, rounds,
+    std::printf("%d MiB of blanks and \"25.4\" pasted into Edit1 from %s, %d rounds, platform %s\n", mebibytes,
+                fromOtherClient ? "another client" : "its own clipboard", rounds,
                 qPrintable(QGuiApplication::platformName()));
     Report("Ctrl+V press until Edit1 repainted", spans(&Round::paste));
     Report("V release until Edit2, Edit3 repainted", spans(&Round::update));
@@ -223,5 +266,9 @@ int main(int argc, char** argv)
                 100 * idleSpan.cpuMs / idleSpan.elapsedMs);
     std::printf("peak resident memory: %s before the first paste, %s at the end\n", qPrintable(memoryBefore),
                 qPrintable(PeakMemory()));
+    if (fromOtherClient) {
+        owner.kill();
+        owner.waitForFinished();
+    }
     return 0;
 }
