@@ -14,6 +14,8 @@ set(expected
     bin/vantrel
     share/applications/${DESKTOP_ID}.desktop
     share/metainfo/${DESKTOP_ID}.metainfo.xml
+    share/doc/vantrel/copyright
+    share/doc/vantrel/changelog.Debian.gz
     share/icons/hicolor/scalable/apps/${DESKTOP_ID}.svg)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${DESKTOP_ID}.png)

@@ -13,16 +13,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QHash>
 #include <QLineEdit>
 #include <QTest>
-
-#include <time.h>
 
 #include <algorithm>
 #include <map>
 #include <vector>
+
+#include "latency_tools.h"
 
 #include "application.h"
 #include "unit1.h"
@@ -30,13 +28,6 @@
 namespace {
 
 constexpr qint64 PaintDeadlineMs = 1000;
-
-qint64 ThreadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 struct Release {
     qint64 elapsedNs = 0;
@@ -53,29 +44,6 @@ QString Spread(std::vector<qint64> values)
     };
     return QString::asprintf("median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms", at(0.5), at(0.99), at(1.0));
 }
-
-// Counts the paint events that reach the watched widgets.
-class PaintCounter : public QObject {
-public:
-    void Watch(QWidget* widget)
-    {
-        widget->installEventFilter(this);
-        counts_.insert(widget, 0);
-    }
-
-    int Count(QWidget* widget) const { return counts_.value(widget); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[static_cast<QWidget*>(watched)];
-        return false;
-    }
-
-private:
-    QHash<QWidget*, int> counts_;
-};
 
 } // namespace
 

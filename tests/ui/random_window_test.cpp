@@ -5,9 +5,11 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <limits>
 
 #include "random_user.h"
 
@@ -17,11 +19,32 @@ constexpr std::uint32_t DefaultSeed = 6021;
 constexpr unsigned DefaultActions = 10000;
 constexpr std::size_t RecentActions = 20;
 
-unsigned EnvironmentNumber(const char* name, unsigned fallback)
+// A run's setting from the environment: the fallback when the variable is
+// unset or empty, else its text as a decimal number from least to most.
+// Anything else (a sign, a blank, an exponent, a group separator, too many
+// digits) is no setting, and the run must not go on with another one.
+struct Setting {
+    quint64 value = 0;
+    QString error;
+};
+
+Setting SettingFromText(const char* name, const QString& text, quint64 fallback, quint64 least, quint64 most)
 {
-    bool ok = false;
-    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
+    if (text.isEmpty())
+        return {fallback, {}};
+    bool ok = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const quint64 value = ok ? text.toULongLong(&ok) : 0;
+    if (ok && value >= least && value <= most)
+        return {value, {}};
+    return {0, QStringLiteral("%1=\"%2\" is not a whole number from %3 to %4 in decimal digits")
+                   .arg(QLatin1String(name), text)
+                   .arg(least)
+                   .arg(most)};
+}
+
+Setting EnvironmentSetting(const char* name, quint64 fallback, quint64 least, quint64 most)
+{
+    return SettingFromText(name, qEnvironmentVariable(name), fallback, least, most);
 }
 
 QtMessageHandler testHandler = nullptr;
@@ -41,6 +64,8 @@ class RandomWindowTest : public QObject {
 
 private slots:
     void initTestCase();
+    void settingsAreReadStrictly_data();
+    void settingsAreReadStrictly();
     void randomActions();
 };
 
@@ -50,10 +75,53 @@ void RandomWindowTest::initTestCase()
     testHandler = qInstallMessageHandler(DropSizeHintNotices);
 }
 
+void RandomWindowTest::settingsAreReadStrictly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint64>("least");
+    QTest::addColumn<quint64>("value");
+    QTest::addColumn<bool>("valid");
+    const quint64 most = std::numeric_limits<std::uint32_t>::max();
+    QTest::newRow("unset") << QString() << quint64{0} << quint64{7} << true;
+    QTest::newRow("zero") << QStringLiteral("0") << quint64{0} << quint64{0} << true;
+    QTest::newRow("leading zeros") << QStringLiteral("0042") << quint64{0} << quint64{42} << true;
+    QTest::newRow("largest") << QStringLiteral("4294967295") << quint64{0} << most << true;
+    QTest::newRow("one beyond") << QStringLiteral("4294967296") << quint64{0} << quint64{0} << false;
+    QTest::newRow("beyond 64 bits") << QStringLiteral("18446744073709551616") << quint64{0} << quint64{0} << false;
+    QTest::newRow("below the least") << QStringLiteral("0") << quint64{1} << quint64{0} << false;
+    for (const char* text : {"abc", "-1", "+1", "1e5", "100,000", "100.0", " 5", "5 ", "0x10", "\u0665"})
+        QTest::newRow(text) << QString::fromUtf8(text) << quint64{0} << quint64{0} << false;
+}
+
+// Every invalid text gives a message that names the variable and its text.
+void RandomWindowTest::settingsAreReadStrictly()
+{
+    QFETCH(QString, text);
+    QFETCH(quint64, least);
+    QFETCH(quint64, value);
+    QFETCH(bool, valid);
+    const Setting setting =
+        SettingFromText("VANTREL_RANDOM_SEED", text, 7, least, std::numeric_limits<std::uint32_t>::max());
+    QCOMPARE(setting.error.isEmpty(), valid);
+    if (valid)
+        QCOMPARE(setting.value, value);
+    else
+        QVERIFY2(setting.error.startsWith(QStringLiteral("VANTREL_RANDOM_SEED=\"%1\" ").arg(text)),
+                 qPrintable(setting.error));
+}
+
 void RandomWindowTest::randomActions()
 {
-    const std::uint32_t seed = EnvironmentNumber("VANTREL_RANDOM_SEED", DefaultSeed);
-    const unsigned actions = EnvironmentNumber("VANTREL_RANDOM_ACTIONS", DefaultActions);
+    const Setting seedSetting =
+        EnvironmentSetting("VANTREL_RANDOM_SEED", DefaultSeed, 0, std::numeric_limits<std::uint32_t>::max());
+    const Setting actionsSetting =
+        EnvironmentSetting("VANTREL_RANDOM_ACTIONS", DefaultActions, 1, std::numeric_limits<unsigned>::max());
+    for (const Setting& setting : {seedSetting, actionsSetting}) {
+        if (!setting.error.isEmpty())
+            QFAIL(qPrintable(setting.error));
+    }
+    const auto seed = static_cast<std::uint32_t>(seedSetting.value);
+    const auto actions = static_cast<unsigned>(actionsSetting.value);
     QCOMPARE(Focus(), Form1->Edit1);
 
     std::mt19937 random(seed);
