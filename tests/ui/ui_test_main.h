@@ -20,6 +20,7 @@
         vantrel::Application application(argc, argv);                                                                  \
         vantrel::StartUp(application);                                                                                 \
         Form1->show();                                                                                                 \
+        Form1->activateWindow(); /* no window manager under Xvfb gives it the focus */                                 \
         if (!QTest::qWaitForWindowActive(Form1))                                                                       \
             return 2;                                                                                                  \
         TestClass test;                                                                                                \

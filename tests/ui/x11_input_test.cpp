@@ -1,0 +1,144 @@
+// The main window under a real X server, driven as a user drives it: keys
+// and pointer moves go through the server (xdotool), so the server's own
+// auto-repeat, keyboard grabs and pointer crossings are the real ones. The
+// key holds run while processes of the test's own keep every core busy, so
+// that the program reads its events late.
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+#include "ui_test_main.h"
+
+namespace {
+
+// Runs xdotool to its end while the program goes on handling its events.
+bool Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForStarted())
+        return false;
+    if (!QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000))
+        return false;
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+bool MovePointer(QWidget* widget, QPoint local)
+{
+    const QPoint global = widget->mapToGlobal(local);
+    return Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+// One busy loop a core, each a shell of its own, ended by its process id
+// when the object goes.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto& loop = loops_.emplace_back(std::make_unique<QProcess>());
+            loop->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            loop->waitForStarted();
+        }
+    }
+    ~BusyCores()
+    {
+        for (auto& loop : loops_) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> loops_;
+};
+
+// Marks the two other fields stale, so that the next update shows in both.
+void MarkOtherFieldsStale()
+{
+    Form1->Edit2->setText(QStringLiteral("stale"));
+    Form1->Edit3->setText(QStringLiteral("stale"));
+}
+
+} // namespace
+
+class X11InputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void heldKeyUpdatesOnceAtItsRelease_data();
+    void heldKeyUpdatesOnceAtItsRelease();
+    void cleanup();
+};
+
+void X11InputTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(Xdotool({QStringLiteral("version")}), "xdotool is missing (Debian package xdotool)");
+}
+
+void X11InputTest::cleanup()
+{
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
+        field->setText(QStringLiteral("0"));
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+}
+
+void X11InputTest::heldKeyUpdatesOnceAtItsRelease_data()
+{
+    QTest::addColumn<QString>("key"); // the key's name for xdotool
+    QTest::addColumn<QString>("after"); // Edit1's text once the key is up
+    QTest::newRow("Backspace") << "BackSpace" << "";
+    QTest::newRow("digit") << "5" << "1234567890123456789555";
+    QTest::newRow("arrow") << "Left" << "1234567890123456789";
+}
+
+// The server repeats the key while it is down; the update runs once, when
+// the key really comes up, however late the program reads its events.
+void X11InputTest::heldKeyUpdatesOnceAtItsRelease()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, after);
+    QLineEdit* field = Form1->Edit1;
+    field->setText(QStringLiteral("1234567890123456789"));
+    field->setFocus(Qt::TabFocusReason);
+    field->deselect();
+    field->end(false);
+    MarkOtherFieldsStale();
+    QSignalSpy inchChanges(Form1->Edit2, &QLineEdit::textChanged);
+    QSignalSpy milChanges(Form1->Edit3, &QLineEdit::textChanged);
+    qsizetype changesWhileDown = 0;
+    {
+        BusyCores busy;
+        QVERIFY(Xdotool({QStringLiteral("keydown"), key}));
+        QTest::qWait(3000);
+        changesWhileDown = inchChanges.size() + milChanges.size();
+        QVERIFY(Xdotool({QStringLiteral("keyup"), key}));
+        QTRY_VERIFY_WITH_TIMEOUT(inchChanges.size() > 0 && milChanges.size() > 0, 10000);
+    }
+    QTest::qWait(300);
+    QCOMPARE(changesWhileDown, 0);
+    QCOMPARE(inchChanges.size(), 1);
+    QCOMPARE(milChanges.size(), 1);
+    // The key did repeat: the text or the caret moved more than one step.
+    if (key == QLatin1String("Left"))
+        QVERIFY(field->cursorPosition() < 17);
+    else if (after.isEmpty())
+        QCOMPARE(field->text(), after);
+    else
+        QVERIFY(field->text().startsWith(after));
+}
+
+VANTREL_UI_TEST_MAIN(X11InputTest)
+#include "x11_input_test.moc"
