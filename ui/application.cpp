@@ -36,6 +36,11 @@ int& BeforeGuiStarts(int& argc)
     return argc;
 }
 
+int KeyIdentity(const QKeyEvent& event)
+{
+    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
+}
+
 } // namespace
 
 QString ErrorBoxText(const QString& message)
@@ -129,8 +134,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const bool press = event->type() == QEvent::KeyPress;
-        const bool fresh = press ? heldKeys_.Press(KeyIdentity(key)) : heldKeys_.Release(KeyIdentity(key), key.isAutoRepeat());
-        if (fresh) {
+        if (!key.isAutoRepeat()) {
             if (errorBoxUp_ && press)
                 keysPressedDuringErrorBox_.insert(KeyIdentity(key));
             else if (errorBoxUp_ || press)
@@ -140,9 +144,6 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::ApplicationDeactivate:
-        heldKeys_.Clear();
-        break;
     default:
         break;
     }

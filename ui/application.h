@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "conversion.h"
-#include "held_keys.h"
 #include "hints.h"
 
 class QKeyEvent;
@@ -87,7 +86,6 @@ private:
     std::vector<OwnedForm> forms_;
     std::fenv_t startupFloatingPoint_{};
     bool errorBoxUp_ = false;
-    HeldKeys heldKeys_;
     std::set<int> keysPressedDuringErrorBox_;
     Hints hints_;
 };

@@ -4,6 +4,7 @@
 // shows the main window and runs one test class against the real windows.
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,17 @@ inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
     QTest::keyPress(Focus(), key, modifiers);
     QVERIFY(QTest::qWaitFor([] { return Focus() != nullptr; }));
     QTest::keyRelease(Focus(), key, modifiers);
+}
+
+// The text of the hint window that shows, or a null string when none shows.
+inline QString ShownHint()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* label = qobject_cast<QLabel*>(window);
+        if (label && label->windowType() == Qt::ToolTip && label->isVisible())
+            return label->text();
+    }
+    return QString();
 }
 
 // Acts on each modal window once it is up and active; set up before the
