@@ -4,6 +4,7 @@
 // key holds run while processes of the test's own keep every core busy, so
 // that the program reads its events late.
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -77,6 +78,9 @@ private slots:
     void initTestCase();
     void heldKeyUpdatesOnceAtItsRelease_data();
     void heldKeyUpdatesOnceAtItsRelease();
+    void releaseUpdates_data();
+    void releaseUpdates();
+    void hintsFollowThePointer();
     void cleanup();
 };
 
@@ -88,6 +92,8 @@ void X11InputTest::initTestCase()
 
 void X11InputTest::cleanup()
 {
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
     for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
         field->setText(QStringLiteral("0"));
     Form1->activateWindow();
@@ -138,6 +144,56 @@ void X11InputTest::heldKeyUpdatesOnceAtItsRelease()
         QCOMPARE(field->text(), after);
     else
         QVERIFY(field->text().startsWith(after));
+}
+
+void X11InputTest::releaseUpdates_data()
+{
+    QTest::addColumn<QString>("keys"); // xdotool's key names
+    QTest::addColumn<bool>("menu"); // the field's context menu opens
+    QTest::newRow("Menu key") << "Menu" << true;
+    QTest::newRow("Alt+5 types nothing") << "alt+5" << false;
+    QTest::newRow("Alt+X types nothing") << "alt+x" << false;
+}
+
+// Keys whose release reaches some other window than the field, or whose
+// press types nothing, still convert at their release.
+void X11InputTest::releaseUpdates()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, menu);
+    Form1->Edit1->setText(QStringLiteral("2"));
+    Form1->Edit1->end(false);
+    MarkOtherFieldsStale();
+    QVERIFY(Xdotool({QStringLiteral("key"), keys}));
+    QTRY_COMPARE(Form1->Edit3->text(), QStringLiteral("          79"));
+    QCOMPARE(Form1->Edit1->text(), QStringLiteral("2"));
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("      0.0787"));
+    QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr, menu);
+}
+
+// Real pointer moves: the hint waits for the pointer to rest, follows from a
+// field straight onto the picture, stays there until its time is up, and
+// hides the moment the pointer leaves its control.
+void X11InputTest::hintsFollowThePointer()
+{
+    QVERIFY(MovePointer(Form1->Edit1, QPoint(40, 10)));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Edit1->toolTip(), 3000);
+    QVERIFY(MovePointer(Form1->Image1, QPoint(60, 10)));
+    QElapsedTimer shown;
+    shown.start();
+    // Sooner than a resting pointer would bring it up (500 ms).
+    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Image1->toolTip(), 400);
+    QTest::qWait(1000);
+    QCOMPARE(ShownHint(), Form1->Image1->toolTip());
+    QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 3000);
+    QVERIFY2(shown.elapsed() >= 2000, qPrintable(QString::number(shown.elapsed())));
+
+    QVERIFY(MovePointer(Form1->CheckBox1, QPoint(20, 8)));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->CheckBox1->toolTip(), 3000);
+    // The window background below the check box has no hint.
+    QVERIFY(MovePointer(Form1->CheckBox1, QPoint(20, 24)));
+    QVERIFY(QTest::qWaitFor([] { return !Form1->CheckBox1->underMouse(); }));
+    QVERIFY(ShownHint().isNull());
 }
 
 VANTREL_UI_TEST_MAIN(X11InputTest)
