@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "key_repeat.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -87,6 +88,7 @@ private slots:
 void X11InputTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(vantrel::UseDetectableAutoRepeat(), "the X server grants no detectable auto-repeat");
     QVERIFY2(Xdotool({QStringLiteral("version")}), "xdotool is missing (Debian package xdotool)");
 }
 
