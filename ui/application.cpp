@@ -133,11 +133,10 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        const bool press = event->type() == QEvent::KeyPress;
         if (!key.isAutoRepeat()) {
-            if (errorBoxUp_ && press)
+            if (errorBoxUp_ && event->type() == QEvent::KeyPress)
                 keysPressedDuringErrorBox_.insert(KeyIdentity(key));
-            else if (errorBoxUp_ || press)
+            else if (errorBoxUp_ || event->type() == QEvent::KeyPress)
                 // Released inside the box, or pressed afresh after it: a
                 // release that never arrived must not swallow a later one.
                 keysPressedDuringErrorBox_.erase(KeyIdentity(key));

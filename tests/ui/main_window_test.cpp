@@ -2,13 +2,15 @@
 // focus and mnemonic keys, the error box, scrolling and the end of the program.
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QElapsedTimer>
 #include <QWheelEvent>
 
 #include "stored_layout.h"
@@ -56,6 +58,7 @@ private slots:
     void heldBackspaceUpdatesOnce();
     void loneKeyReleaseUpdates_data();
     void loneKeyReleaseUpdates();
+    void menuKeyReleaseConverts();
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
     void lostReleaseFromErrorBoxSwallowsNothingLater();
@@ -250,6 +253,26 @@ void MainWindowTest::loneKeyReleaseUpdates()
     QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
     QCOMPARE(Focus(), Form1->Edit1);
     QCOMPARE(VisibleWindows(), 1);
+}
+
+// The Menu key opens the field's menu as it goes down (the window system
+// asks for the menu); the menu then takes the key's release, which still
+// converts from the field.
+void MainWindowTest::menuKeyReleaseConverts()
+{
+    QTest::keyClick(Focus(), Qt::Key_2);
+    Form1->Edit2->setText(QStringLiteral("0"));
+    Form1->Edit3->setText(QStringLiteral("0"));
+    QTest::keyPress(Focus(), Qt::Key_Menu);
+    const QPoint inside(5, 5);
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, inside, Form1->Edit1->mapToGlobal(inside));
+    QApplication::sendEvent(Form1->Edit1, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(FieldTexts(), QStringList({"2", "0", "0"}));
+    QTest::keyRelease(menu, Qt::Key_Menu);
+    QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
+    menu->close();
 }
 
 void MainWindowTest::overflowShowsErrorBox_data()
