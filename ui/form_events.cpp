@@ -183,7 +183,8 @@ void FormEvents::OpenContextMenu(QLineEdit& field, const QPoint& globalPos)
     menu->popup(globalPos);
 }
 
-// The field with the focus whose context menu object is, or null.
+// The field whose context menu object is, while that field has the focus;
+// otherwise null.
 QWidget* FormEvents::FieldOfMenu(QObject* object) const
 {
     auto* menu = qobject_cast<QMenu*>(object);
