@@ -63,6 +63,31 @@ private:
     std::vector<std::unique_ptr<QProcess>> loops_;
 };
 
+// The hint that shows when the pointer's arrival reaches a control, after
+// the program's own handling of it.
+class HintAtEnter : public QObject {
+public:
+    explicit HintAtEnter(QWidget* control) : control_(control) { control->installEventFilter(this); }
+    ~HintAtEnter() override { control_->removeEventFilter(this); }
+    bool Entered() const { return entered_; }
+    QString Hint() const { return hint_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter && !entered_) {
+            entered_ = true;
+            hint_ = ShownHint();
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    bool entered_ = false;
+    QString hint_;
+};
+
 // Marks the two other fields stale, so that the next update shows in both.
 void MarkOtherFieldsStale()
 {
@@ -180,11 +205,14 @@ void X11InputTest::hintsFollowThePointer()
 {
     QVERIFY(MovePointer(Form1->Edit1, QPoint(40, 10)));
     QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Edit1->toolTip(), 3000);
+    HintAtEnter picture(Form1->Image1);
     QVERIFY(MovePointer(Form1->Image1, QPoint(60, 10)));
     QElapsedTimer shown;
     shown.start();
-    // Sooner than a resting pointer would bring it up (500 ms).
-    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Image1->toolTip(), 400);
+    // Already there when the pointer's arrival reaches the picture, not
+    // after the pointer has rested.
+    QTRY_VERIFY(picture.Entered());
+    QCOMPARE(picture.Hint(), Form1->Image1->toolTip());
     QTest::qWait(1000);
     QCOMPARE(ShownHint(), Form1->Image1->toolTip());
     QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 3000);
