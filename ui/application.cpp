@@ -1,15 +1,12 @@
 #include "application.h"
 
-#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QProxyStyle>
-#include <QToolTip>
 
 #include "accessible_windows.h"
+#include "key_repeat.h"
 #include "layout_scaling.h"
 #include "resource_image.h"
 #include "stored_layout.h"
@@ -29,22 +26,8 @@ StoredLengths Lengths;
 
 namespace {
 
-constexpr int ToolTipDelayMs = 500;
-constexpr int ToolTipDisplayMs = 2500;
 constexpr qsizetype MaxCaptionLength = 255;
 constexpr qsizetype MaxLastChanceLength = 1023;
-
-// Qt takes the delay before a tooltip shows from the style.
-class ToolTipTimingStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return ToolTipDelayMs;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // Qt reads its scaling settings once, while the application object is built.
 int& BeforeGuiStarts(int& argc)
@@ -56,17 +39,6 @@ int& BeforeGuiStarts(int& argc)
 int KeyIdentity(const QKeyEvent& event)
 {
     return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
-}
-
-QWidget* WidgetWithToolTip(QObject* object)
-{
-    for (auto* widget = qobject_cast<QWidget*>(object); widget; widget = widget->parentWidget()) {
-        if (!widget->toolTip().isEmpty())
-            return widget;
-        if (widget->isWindow())
-            break;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -87,7 +59,7 @@ QString LastChanceText(const QString& kind, const QString& module, quintptr addr
         .left(MaxLastChanceLength);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc), argv)
+Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc), argv), hints_(*this)
 {
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
@@ -96,7 +68,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
-    setStyle(new ToolTipTimingStyle);
+    UseDetectableAutoRepeat();
     AnnounceFormsAsWindows();
     installEventFilter(this);
 }
@@ -158,16 +130,8 @@ bool Application::TakeKeyPressedDuringErrorBox(const QKeyEvent& release)
 bool Application::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::ToolTip:
-        if (QWidget* widget = WidgetWithToolTip(watched))
-            return ShowToolTip(widget, static_cast<const QHelpEvent&>(*event));
-        break;
-    case QEvent::MouseMove:
-        ShowNeighbourToolTip(watched, *event);
-        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        QToolTip::hideText();
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!key.isAutoRepeat()) {
             if (errorBoxUp_ && event->type() == QEvent::KeyPress)
@@ -179,39 +143,10 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        QToolTip::hideText();
-        break;
     default:
         break;
     }
     return QApplication::eventFilter(watched, event);
-}
-
-// Shows only the part of a hint before the first "|", for a fixed time.
-bool Application::ShowToolTip(QWidget* widget, const QHelpEvent& help)
-{
-    toolTipWidget_ = widget;
-    QToolTip::showText(help.globalPos(), widget->toolTip().section(QLatin1Char('|'), 0, 0), widget, QRect(),
-                       ToolTipDisplayMs);
-    return true;
-}
-
-// While a tooltip shows, moving onto another control with a hint shows that
-// one at once instead of after Qt's short follow-on delay.
-void Application::ShowNeighbourToolTip(QObject* watched, const QEvent& move)
-{
-    const auto& mouse = static_cast<const QMouseEvent&>(move);
-    if (mouse.buttons() != Qt::NoButton || !QToolTip::isVisible())
-        return;
-    QWidget* widget = WidgetWithToolTip(watched);
-    if (!widget || widget == toolTipWidget_)
-        return;
-    QHelpEvent help(QEvent::ToolTip, widget->mapFromGlobal(mouse.globalPosition().toPoint()),
-                    mouse.globalPosition().toPoint());
-    ShowToolTip(widget, help);
 }
 
 void StartUp(Application& application)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The application object: title, icon, tooltip timing, the windows it owns
-// from their creation to the end of the program, and the error report to
-// which every window's event handling passes a failure of its handlers.
+// The application object: title, icon, the controls' hints, the windows it
+// owns from their creation to the end of the program, and the error report
+// to which every window's event handling passes a failure of its handlers.
 
 #include <QApplication>
 #include <QPointer>
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "conversion.h"
+#include "hints.h"
 
-class QHelpEvent;
 class QKeyEvent;
 
 namespace vantrel {
@@ -81,15 +81,13 @@ private:
     };
 
     void ShowErrorBox(const QString& text);
-    bool ShowToolTip(QWidget* widget, const QHelpEvent& help);
-    void ShowNeighbourToolTip(QObject* watched, const QEvent& move);
 
     QString title_;
     std::vector<OwnedForm> forms_;
     std::fenv_t startupFloatingPoint_{};
     bool errorBoxUp_ = false;
     std::set<int> keysPressedDuringErrorBox_;
-    QPointer<QWidget> toolTipWidget_;
+    Hints hints_;
 };
 
 // Runs an event handler at the edge where a window hands it an event: a

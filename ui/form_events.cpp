@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -29,6 +31,11 @@ bool IsEnter(int key)
 bool HasCtrlOrAlt(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+}
+
+bool TypesCharacter(const QKeyEvent& key)
+{
+    return !key.text().isEmpty() && key.text().front().isPrint();
 }
 
 // The key of the letter after the "&" of a caption, or 0.
@@ -80,9 +87,24 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return watched == QApplication::focusWidget() &&
                KeyPress(QApplication::focusWidget(), static_cast<const QKeyEvent&>(*event));
-    case QEvent::KeyRelease:
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
         if (watched == QApplication::focusWidget())
-            KeyRelease(watched, static_cast<const QKeyEvent&>(*event));
+            KeyRelease(watched, key);
+        else if (QWidget* field = FieldOfMenu(watched); field && key.key() == Qt::Key_Menu)
+            // The Menu key opens the menu as it goes down; the menu then holds
+            // the keyboard and takes the key's release, which still belongs
+            // to the field.
+            KeyRelease(field, key);
+        return false;
+    }
+    case QEvent::ContextMenu:
+        if (keyUp_.count(watched) > 0) {
+            if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+                OpenContextMenu(*field, static_cast<const QContextMenuEvent&>(*event).globalPos());
+                return true;
+            }
+        }
         return false;
     case QEvent::Shortcut:
         // A caption mnemonic clicks its button at once and leaves the focus
@@ -136,7 +158,10 @@ bool FormEvents::KeyPress(QWidget* focus, const QKeyEvent& key)
             return true;
         }
     }
-    return false;
+    // Alt with a key that is no mnemonic types nothing into a field; Ctrl+Alt
+    // stays free for the characters that keyboards give with AltGr.
+    return takesKeys && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+           TypesCharacter(key);
 }
 
 void FormEvents::KeyRelease(QObject* watched, const QKeyEvent& key)
@@ -146,6 +171,25 @@ void FormEvents::KeyRelease(QObject* watched, const QKeyEvent& key)
     const auto handler = keyUp_.find(watched);
     if (handler != keyUp_.end())
         CallHandler([&] { handler->second(watched); });
+}
+
+// The field's own menu, opened as the field would open it, but watched, so
+// that a key released into it reaches the field's handler.
+void FormEvents::OpenContextMenu(QLineEdit& field, const QPoint& globalPos)
+{
+    QMenu* menu = field.createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->installEventFilter(this);
+    menu->popup(globalPos);
+}
+
+// The field whose context menu object is, while that field has the focus;
+// otherwise null.
+QWidget* FormEvents::FieldOfMenu(QObject* object) const
+{
+    auto* menu = qobject_cast<QMenu*>(object);
+    QWidget* field = menu ? menu->parentWidget() : nullptr;
+    return field && field == QApplication::focusWidget() && keyUp_.count(field) > 0 ? field : nullptr;
 }
 
 bool FormEvents::MoveFocusByArrow(QWidget* focus, int key)

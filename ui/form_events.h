@@ -12,6 +12,8 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace vantrel {
@@ -23,7 +25,8 @@ public:
     // Watches the form and every control it holds at this moment.
     explicit FormEvents(QWidget& form);
 
-    // Runs handler once for each key released in field; a key held down with
+    // Runs handler once for each key released in field, also the Menu key
+    // released into the field's context menu; a key held down with
     // auto-repeat counts once, at its final release.
     void OnKeyUp(QWidget* field, Handler handler);
     void OnClick(QAbstractButton* button, Handler handler);
@@ -42,6 +45,8 @@ protected:
 private:
     bool KeyPress(QWidget* focus, const QKeyEvent& key);
     void KeyRelease(QObject* watched, const QKeyEvent& key);
+    void OpenContextMenu(QLineEdit& field, const QPoint& globalPos);
+    QWidget* FieldOfMenu(QObject* object) const;
     bool MoveFocusByArrow(QWidget* focus, int key);
     QAbstractButton* MnemonicButton(int key) const;
 

@@ -2,13 +2,16 @@
 // focus and mnemonic keys, the error box, scrolling and the end of the program.
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolTip>
+#include <QWheelEvent>
 
 #include "stored_layout.h"
 #include "substitute_font.h"
@@ -58,6 +61,7 @@ private slots:
     void heldBackspaceUpdatesOnce();
     void loneKeyReleaseUpdates_data();
     void loneKeyReleaseUpdates();
+    void menuKeyReleaseConverts();
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
     void lostReleaseFromErrorBoxSwallowsNothingLater();
@@ -70,6 +74,9 @@ private slots:
     void toolTipShowsHint_data();
     void toolTipShowsHint();
     void toolTipShowsTextBeforeBarAndFollowsAtOnce();
+    void toolTipHidesAtOnce_data();
+    void toolTipHidesAtOnce();
+    void toolTipFollowsOntoPictureAndStays();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
     void init();
@@ -244,31 +251,61 @@ void MainWindowTest::heldBackspaceUpdatesOnce()
 void MainWindowTest::loneKeyReleaseUpdates_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Shift") << int(Qt::Key_Shift);
-    QTest::newRow("Ctrl") << int(Qt::Key_Control);
-    QTest::newRow("Alt") << int(Qt::Key_Alt);
-    QTest::newRow("Esc") << int(Qt::Key_Escape);
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Left") << int(Qt::Key_Left);
-    QTest::newRow("Down") << int(Qt::Key_Down);
-    QTest::newRow("Home") << int(Qt::Key_Home);
-    QTest::newRow("F1") << int(Qt::Key_F1);
-    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << none;
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << none;
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << none;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << none;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << none;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none;
+    QTest::newRow("F1") << int(Qt::Key_F1) << none;
+    QTest::newRow("F10") << int(Qt::Key_F10) << none;
+    QTest::newRow("Alt+5 types nothing") << int(Qt::Key_5) << alt;
+    QTest::newRow("Alt+X types nothing") << int(Qt::Key_X) << alt;
+    QTest::newRow("Alt+Shift+7 types nothing") << int(Qt::Key_7) << int(Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+Space types nothing") << int(Qt::Key_Space) << alt;
+    QTest::newRow("Alt+Left") << int(Qt::Key_Left) << alt;
 }
 
 // A release that changes no text still converts again; Enter, Esc and F1
-// click nothing and open nothing.
+// click nothing and open nothing; Alt with a key that is no mnemonic types
+// nothing.
 void MainWindowTest::loneKeyReleaseUpdates()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QTest::keyClick(Focus(), Qt::Key_2);
     Form1->Edit2->setText(QStringLiteral("0"));
     Form1->Edit3->setText(QStringLiteral("0"));
-    Stroke(Qt::Key(key));
+    Stroke(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
     QCOMPARE(Focus(), Form1->Edit1);
     QCOMPARE(VisibleWindows(), 1);
+}
+
+// The Menu key opens the field's menu as it goes down (the window system
+// asks for the menu); the menu then takes the key's release, which still
+// converts from the field.
+void MainWindowTest::menuKeyReleaseConverts()
+{
+    QTest::keyClick(Focus(), Qt::Key_2);
+    Form1->Edit2->setText(QStringLiteral("0"));
+    Form1->Edit3->setText(QStringLiteral("0"));
+    QTest::keyPress(Focus(), Qt::Key_Menu);
+    const QPoint inside(5, 5);
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, inside, Form1->Edit1->mapToGlobal(inside));
+    QApplication::sendEvent(Form1->Edit1, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(FieldTexts(), QStringList({"2", "0", "0"}));
+    QTest::keyRelease(menu, Qt::Key_Menu);
+    QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
+    menu->close();
 }
 
 void MainWindowTest::overflowShowsErrorBox_data()
@@ -451,18 +488,29 @@ void MainWindowTest::toolTipShowsHint_data()
         QTest::newRow(name) << name;
 }
 
-// A hint shows as the tooltip at once when asked for, and any key hides it.
+namespace {
+
+// Asks control for its hint as Qt does once the pointer has rested on it.
+void AskForHint(QWidget* control)
+{
+    const QPoint inside(control->width() / 2, control->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &help);
+}
+
+} // namespace
+
+// A hint shows as the tooltip at once when asked for, and a key press,
+// even of Shift alone, hides it at once.
 void MainWindowTest::toolTipShowsHint()
 {
     QFETCH(QString, name);
     QWidget* control = Control(name);
-    const QPoint inside(control->width() / 2, control->height() / 2);
-    QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
-    QApplication::sendEvent(control, &help);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), control->toolTip());
-    QTest::keyClick(Focus(), Qt::Key_Shift);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    AskForHint(control);
+    QCOMPARE(ShownHint(), control->toolTip());
+    QTest::keyPress(Focus(), Qt::Key_Shift);
+    QVERIFY(ShownHint().isNull());
+    QTest::keyRelease(Focus(), Qt::Key_Shift);
 }
 
 // Only the part of a hint before the first "|" shows; while a tooltip shows,
@@ -471,17 +519,70 @@ void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
 {
     const QString hint = Form1->Edit1->toolTip();
     Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
-    const QPoint inside(10, 10);
-    QHelpEvent help(QEvent::ToolTip, inside, Form1->Edit1->mapToGlobal(inside));
-    QApplication::sendEvent(Form1->Edit1, &help);
+    AskForHint(Form1->Edit1);
     Form1->Edit1->setToolTip(hint);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("kurz"));
+    QCOMPARE(ShownHint(), QStringLiteral("kurz"));
 
-    QTest::mouseMove(Form1->Edit2, inside);
-    QCOMPARE(QToolTip::text(), Form1->Edit2->toolTip());
+    QTest::mouseMove(Form1->Edit2, QPoint(10, 10));
+    QCOMPARE(ShownHint(), Form1->Edit2->toolTip());
     QTest::keyClick(Focus(), Qt::Key_Shift);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(ShownHint().isNull());
+}
+
+void MainWindowTest::toolTipHidesAtOnce_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::newRow("pointer leaves") << int(QEvent::Leave);
+    QTest::newRow("key press") << int(QEvent::KeyPress);
+    QTest::newRow("mouse button") << int(QEvent::MouseButtonPress);
+    QTest::newRow("wheel") << int(QEvent::Wheel);
+}
+
+void MainWindowTest::toolTipHidesAtOnce()
+{
+    QFETCH(int, event);
+    const QPoint inside(10, 5);
+    QTest::mouseMove(Form1->CheckBox1, inside);
+    AskForHint(Form1->CheckBox1);
+    QCOMPARE(ShownHint(), Form1->CheckBox1->toolTip());
+    switch (event) {
+    case QEvent::Leave:
+        QTest::mouseMove(Form1->Label1, QPoint(2, 2));
+        break;
+    case QEvent::KeyPress:
+        QTest::keyPress(Focus(), Qt::Key_A);
+        break;
+    case QEvent::MouseButtonPress:
+        QTest::mousePress(Form1->CheckBox1, Qt::RightButton, Qt::NoModifier, inside);
+        break;
+    default: {
+        QWheelEvent wheel(inside, Form1->CheckBox1->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form1->CheckBox1, &wheel);
+    }
+    }
+    QVERIFY(ShownHint().isNull());
+    if (event == QEvent::KeyPress)
+        QTest::keyRelease(Focus(), Qt::Key_A);
+    else if (event == QEvent::MouseButtonPress)
+        QTest::mouseRelease(Form1->CheckBox1, Qt::RightButton, Qt::NoModifier, inside);
+}
+
+// From a field whose hint shows straight onto the picture: the picture's
+// hint shows at once and stays until its display time is up.
+void MainWindowTest::toolTipFollowsOntoPictureAndStays()
+{
+    QTest::mouseMove(Form1->Edit1, QPoint(20, 10));
+    AskForHint(Form1->Edit1);
+    QCOMPARE(ShownHint(), Form1->Edit1->toolTip());
+    QTest::mouseMove(Form1->Image1, QPoint(60, 10));
+    QElapsedTimer shown;
+    shown.start();
+    QCOMPARE(ShownHint(), Form1->Image1->toolTip());
+    QTest::qWait(1000);
+    QCOMPARE(ShownHint(), Form1->Image1->toolTip());
+    QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
+    QVERIFY2(shown.elapsed() >= 2400, qPrintable(QString::number(shown.elapsed())));
 }
 
 void MainWindowTest::closingEndsProgramWithExitCodeZero_data()

@@ -4,6 +4,7 @@
 // shows the main window and runs one test class against the real windows.
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -39,9 +40,11 @@ inline bool& WindowsCanBeActivated()
         Form1->show();                                                                                                 \
         if (!QTest::qWaitForWindowExposed(Form1))                                                                      \
             return 2;                                                                                                  \
-        WindowsCanBeActivated() = !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&                       \
-                                  QTest::qWaitForWindowActive(Form1);                                                  \
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !WindowsCanBeActivated())                  \
+        const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));                     \
+        if (!wayland)                                                                                                  \
+            Form1->activateWindow(); /* no window manager under Xvfb gives it the focus */                             \
+        WindowsCanBeActivated() = !wayland && QTest::qWaitForWindowActive(Form1);                                      \
+        if (!wayland && !WindowsCanBeActivated())                                                                      \
             return 2;                                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
@@ -61,6 +64,17 @@ inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
     QTest::keyPress(Focus(), key, modifiers);
     QVERIFY(QTest::qWaitFor([] { return Focus() != nullptr; }));
     QTest::keyRelease(Focus(), key, modifiers);
+}
+
+// The text of the hint window that shows, or a null string when none shows.
+inline QString ShownHint()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* label = qobject_cast<QLabel*>(window);
+        if (label && label->windowType() == Qt::ToolTip && label->isVisible())
+            return label->text();
+    }
+    return QString();
 }
 
 // Acts on each modal window once it is up and active; set up before the

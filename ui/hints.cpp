@@ -1,0 +1,138 @@
+#include "hints.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int RestBeforeHintMs = 500;
+constexpr int HintDisplayMs = 2500;
+// From the pointer's hot spot to the window's corner: just below a pointer
+// of the usual size.
+constexpr QPoint BelowPointer(2, 16);
+
+// Qt takes the time a pointer must rest before it asks for a hint from the style.
+class HintTimingStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return RestBeforeHintMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The control whose hint belongs to the object under the pointer, within its window.
+QWidget* ControlWithHint(QObject* object)
+{
+    for (auto* widget = qobject_cast<QWidget*>(object); widget; widget = widget->parentWidget()) {
+        if (!widget->toolTip().isEmpty())
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+QPoint PointerOf(const QEvent& enter)
+{
+    const auto* event = dynamic_cast<const QEnterEvent*>(&enter);
+    return event ? event->globalPosition().toPoint() : QCursor::pos();
+}
+
+} // namespace
+
+Hints::Hints(QApplication& application)
+{
+    application.setStyle(new HintTimingStyle);
+    application.installEventFilter(this);
+    displayTime_.setSingleShot(true);
+    displayTime_.callOnTimeout(this, [this] { Hide(false); });
+}
+
+Hints::~Hints() = default;
+
+bool Hints::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        if (QWidget* control = ControlWithHint(watched)) {
+            // A hint that shows keeps its display time while the pointer moves over its control.
+            if (control != control_)
+                Show(control, static_cast<const QHelpEvent&>(*event).globalPos());
+            return true;
+        }
+        return false;
+    case QEvent::Enter:
+        if (QWidget* control = ControlWithHint(watched); control && followOn_ && control != control_)
+            Show(control, PointerOf(*event));
+        return false;
+    case QEvent::Leave:
+        if (watched == control_)
+            Hide(true);
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ApplicationDeactivate:
+        Hide(false);
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Shows the part of the hint before the first "|".
+void Hints::Show(QWidget* control, const QPoint& pointer)
+{
+    if (!window_) {
+        window_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
+        window_->setTextFormat(Qt::PlainText);
+        window_->setPalette(QToolTip::palette());
+        window_->setFont(QToolTip::font());
+        window_->setForegroundRole(QPalette::ToolTipText);
+        window_->setBackgroundRole(QPalette::ToolTipBase);
+        window_->setAutoFillBackground(true);
+        window_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        window_->setMargin(2);
+    }
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    const QRect area = (screen ? screen : control->screen())->geometry();
+    window_->setText(control->toolTip().section(QLatin1Char('|'), 0, 0));
+    window_->setMaximumWidth(area.width());
+    window_->adjustSize();
+    QPoint corner = pointer + BelowPointer;
+    if (corner.y() + window_->height() > area.bottom() + 1)
+        corner.setY(pointer.y() - window_->height());
+    corner.setX(std::clamp(corner.x(), area.left(), area.right() + 1 - window_->width()));
+    window_->move(corner);
+    window_->show();
+    control_ = control;
+    followOn_ = true;
+    displayTime_.start(HintDisplayMs);
+}
+
+void Hints::Hide(bool followOn)
+{
+    if (window_)
+        window_->hide();
+    control_ = nullptr;
+    followOn_ = followOn && followOn_;
+    if (!followOn_)
+        displayTime_.stop();
+}
+
+} // namespace vantrel

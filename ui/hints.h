@@ -1,0 +1,45 @@
+#pragma once
+
+// The controls' hints, shown in a tooltip window of the program's own: the
+// pointer must rest 500 ms over a control with a hint before it shows; it
+// shows for 2500 ms, just below the pointer, and hides at once when the
+// pointer leaves the control or at any key, mouse button or wheel. After a
+// hint has shown, moving onto another control with a hint shows that one at
+// once, for as long as the first one would still have shown.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QApplication;
+class QLabel;
+class QPoint;
+class QWidget;
+
+namespace vantrel {
+
+class Hints : public QObject {
+public:
+    // Watches every event of the application and sets the delay after which
+    // Qt asks a resting pointer's control for its hint.
+    explicit Hints(QApplication& application);
+    ~Hints() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show(QWidget* control, const QPoint& pointer);
+    // Hides the window; with followOn, the next control entered while the
+    // display time runs shows its hint at once.
+    void Hide(bool followOn);
+
+    std::unique_ptr<QLabel> window_;
+    QTimer displayTime_;
+    QPointer<QWidget> control_;
+    bool followOn_ = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,21 @@
+#pragma once
+
+// Key auto-repeat that does not depend on how soon the program reads its
+// events.
+//
+// X11 servers repeat a held key by default as a release and a press with the
+// same time stamp; Qt tells such a release from a real one by looking for
+// that press among the events it has already read, which fails whenever the
+// program is slow to read them. With XKB's detectable auto-repeat the server
+// itself sends no release until the key really comes up, only repeated
+// presses. On Wayland the client makes the repeats itself and marks each one
+// as it makes it, so no look-ahead is involved there.
+
+namespace vantrel {
+
+// On X11, asks the server for detectable auto-repeat on the program's own
+// connection. Returns whether the server granted it; false on every other
+// window system, where there is nothing to ask.
+bool UseDetectableAutoRepeat();
+
+} // namespace vantrel
