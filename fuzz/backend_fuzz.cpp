@@ -16,10 +16,12 @@
 #include "extended_hard.h"
 #include "extended_soft.h"
 #include "fuzz_describe.h"
+#include "fuzz_input.h"
 #include "overflow.h"
 #include "property_check.h"
 
 using namespace vantrel;
+using vantrel::fuzz::Little;
 
 namespace {
 
@@ -89,14 +91,6 @@ Outcome Apply(Operation operation, E a, E b, std::uint64_t raw)
         return {true, 0, 0, 0};
     }
     return {};
-}
-
-std::uint64_t Little(const std::uint8_t* data, std::size_t size, std::size_t from, std::size_t count)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i-- > 0;)
-        value = (value << 8) | (from + i < size ? data[from + i] : 0);
-    return value;
 }
 
 // ToUint64 is defined for integral values in [0, 2^64) only.
