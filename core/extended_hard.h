@@ -1,11 +1,12 @@
 #pragma once
 
-// The extended type on x87 hardware: GCC's long double on x86 is the 80-bit
-// format with a 64-bit significand, and on Linux the unit runs with 64-bit
-// precision and rounding to nearest, which is exactly the arithmetic the
-// core needs. Overflow is not trapped by the hardware (traps stay masked in
-// the process); each operation checks its result instead and raises
-// EOverflow where a trapped unit would have faulted.
+// The extended type on x87 hardware, the reference that the software model
+// is checked against: GCC's long double on x86 is the 80-bit format with a
+// 64-bit significand, and on Linux the unit runs with 64-bit precision and
+// rounding to nearest, which is exactly the arithmetic the core needs.
+// Overflow is not trapped by the hardware (traps stay masked in the
+// process); each operation checks its result instead and raises EOverflow
+// where a trapped unit would have faulted.
 
 #include <bit>
 #include <cfloat>
