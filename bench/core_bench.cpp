@@ -67,16 +67,17 @@ void WriteFixed(benchmark::State& state)
 }
 BENCHMARK(WriteFixed);
 
-void GlibcSnprintfFixed(benchmark::State& state)
+// glibc's writer in the format given, on the values the core's writer takes.
+void GlibcSnprintf(benchmark::State& state, const char* format)
 {
     std::size_t i = 0;
     char buffer[256];
     for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%12.4Lf", static_cast<long double>(Values[i++ % Values.size()]));
+        std::snprintf(buffer, sizeof buffer, format, static_cast<long double>(Values[i++ % Values.size()]));
         benchmark::DoNotOptimize(buffer);
     }
 }
-BENCHMARK(GlibcSnprintfFixed);
+BENCHMARK_CAPTURE(GlibcSnprintf, Fixed, "%12.4Lf");
 
 void WriteScientific(benchmark::State& state)
 {
@@ -88,16 +89,7 @@ void WriteScientific(benchmark::State& state)
 }
 BENCHMARK(WriteScientific);
 
-void GlibcSnprintfScientific(benchmark::State& state)
-{
-    std::size_t i = 0;
-    char buffer[256];
-    for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.14Le", static_cast<long double>(Values[i++ % Values.size()]));
-        benchmark::DoNotOptimize(buffer);
-    }
-}
-BENCHMARK(GlibcSnprintfScientific);
+BENCHMARK_CAPTURE(GlibcSnprintf, Scientific, "%.14Le");
 
 } // namespace
 

@@ -1,17 +1,19 @@
 #pragma once
 
-// The extended type on x87 hardware: GCC's long double on x86 is the 80-bit
-// format with a 64-bit significand, and on Linux the unit runs with 64-bit
-// precision and rounding to nearest, which is exactly the arithmetic the
-// core needs. Overflow is not trapped by the hardware (traps stay masked in
-// the process); each operation checks its result instead and raises
-// EOverflow where a trapped unit would have faulted.
+// The extended type on x87 hardware, the reference that the software model
+// is checked against: GCC's long double on x86 is the 80-bit format with a
+// 64-bit significand, and on Linux the unit runs with 64-bit precision and
+// rounding to nearest, which is exactly the arithmetic the core needs.
+// Overflow is not trapped by the hardware (traps stay masked in the
+// process); each operation checks its result instead and raises EOverflow
+// where a trapped unit would have faulted.
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
+#include "extended_format.h"
 #include "overflow.h"
 
 static_assert(LDBL_MANT_DIG == 64, "HardExtended needs the x87 80-bit long double");
@@ -26,16 +28,18 @@ public:
     {
         return HardExtended(std::bit_cast<long double>(Layout{significand, signExponent, {}}));
     }
+    static constexpr HardExtended FromBits(ExtendedBits bits) { return FromBits(bits.signExponent, bits.significand); }
     static constexpr HardExtended FromDouble(double d) { return HardExtended(d); }
     static constexpr HardExtended FromInteger(std::uint64_t n)
     {
         return HardExtended(static_cast<long double>(n));
     }
 
-    std::uint16_t SignExponent() const { return Bits().signExponent; }
-    std::uint64_t Significand() const { return Bits().significand; }
+    std::uint16_t SignExponent() const { return Stored().signExponent; }
+    std::uint64_t Significand() const { return Stored().significand; }
+    ExtendedBits Bits() const { return {SignExponent(), Significand()}; }
     // The biased exponent less the bias; a subnormal or zero gives -16383.
-    int BinaryExponent() const { return (SignExponent() & 0x7FFF) - 16383; }
+    int BinaryExponent() const { return static_cast<int>(Bits().ExponentField()) - extended_format::Bias; }
 
     bool IsNaN() const { return std::isnan(value_); }
     bool IsInfinite() const { return std::isinf(value_); }
@@ -89,7 +93,7 @@ private:
 
     constexpr explicit HardExtended(long double v) : value_(v) {}
 
-    Layout Bits() const { return std::bit_cast<Layout>(value_); }
+    Layout Stored() const { return std::bit_cast<Layout>(value_); }
 
     // Only finite operands can overflow: infinities carry through silently.
     static HardExtended Checked(long double r, HardExtended a, HardExtended b)

@@ -20,7 +20,6 @@ namespace {
 
 // The extension word at exactly half a unit in the last place.
 constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-constexpr int MaxBiasedExponent = 0x7FFE;
 
 // The unit's answer to an invalid operation: the negative quiet NaN with
 // only the integer and quiet bits set.

@@ -1,9 +1,8 @@
 #pragma once
 
-// The extended type in software: the 80-bit extended format (sign, 15-bit
-// exponent with bias 16383, 64-bit significand with an explicit integer bit)
-// modelled with 64-bit integers. Every operation gives the bits the x87 unit
-// gives with 64-bit precision, rounding to nearest and underflow, denormal
+// The extended type in software: the 80-bit extended format
+// (extended_format.h) modelled with 64-bit integers. Every operation gives
+// the bits the x87 unit gives with 64-bit precision, rounding to nearest and underflow, denormal
 // and precision exceptions masked, including subnormal results and the NaNs
 // it produces; where the unit would fault on overflow (or divide a finite
 // value by zero) EOverflow is raised instead, as HardExtended does.
@@ -11,18 +10,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "extended_format.h"
 #include "overflow.h"
 
 namespace vantrel {
-
-// The fields of the format.
-namespace extended_format {
-constexpr int Bias = 16383;
-constexpr unsigned SignBit = 0x8000;
-constexpr unsigned ExponentMask = 0x7FFF; // the all-ones exponent: infinities and NaNs
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
-} // namespace extended_format
 
 class SoftExtended {
     static constexpr int Bias = extended_format::Bias;
@@ -38,11 +29,13 @@ public:
     {
         return SoftExtended(signExponent, significand);
     }
+    static constexpr SoftExtended FromBits(ExtendedBits bits) { return FromBits(bits.signExponent, bits.significand); }
     static constexpr SoftExtended FromDouble(double d);
     static constexpr SoftExtended FromInteger(std::uint64_t n);
 
     std::uint16_t SignExponent() const { return signExponent_; }
     std::uint64_t Significand() const { return significand_; }
+    ExtendedBits Bits() const { return {signExponent_, significand_}; }
     // The biased exponent less the bias; a subnormal or zero gives -16383.
     int BinaryExponent() const { return static_cast<int>(ExponentField()) - Bias; }
 

@@ -7,7 +7,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr Extended Ten = Extended::FromInteger(10);
 constexpr std::array<Extended, 10> DigitValues = {
     Extended::FromInteger(0), Extended::FromInteger(1), Extended::FromInteger(2), Extended::FromInteger(3),
     Extended::FromInteger(4), Extended::FromInteger(5), Extended::FromInteger(6), Extended::FromInteger(7),

@@ -7,12 +7,16 @@
 // platform. The functions are pure and allocate nothing.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
 #include "extended.h"
 
 namespace vantrel {
+
+// The base of the reader's accumulator and of the writer's reduction.
+constexpr Extended Ten = Extended::FromInteger(10);
 
 // v × 10^s, in at most three rounded steps through PowersLow, PowersMid and
 // PowersHigh. s >= 5120 gives +Inf and s <= -5120 gives +0, whatever v is.
@@ -31,25 +35,6 @@ struct ReadResult {
 // prefix, or +0 when there is none. May raise EOverflow.
 ReadResult RealFromText(std::string_view text);
 
-struct Reduced {
-    Extended value; // in [1, 16), or 0
-    int exponent = 0;
-};
-
-// Divides v >= 0 by powers of ten until it lies in [1, 16).
-Reduced ReduceMagnitude(Extended v);
-
-// The digit string D[0] ... D[count] of MakeDigits.
-struct DigitString {
-    std::array<char, 256> digits; // only D[0] ... D[count] are set
-    char operator[](int i) const { return digits[static_cast<std::size_t>(i)]; }
-};
-
-// Digits of 0 <= v < 16: a lead digit ("0" or "1"), the units digit, then
-// decimals, rounded half-up at D[count] from an 18-digit rendering.
-// 1 <= count <= 255.
-DigitString MakeDigits(Extended v, int count);
-
 // A written number: at most 255 characters, held without allocation.
 class NumberText {
 public:
@@ -58,7 +43,11 @@ public:
     std::string_view View() const { return {chars_.data(), size_}; }
     std::size_t Size() const { return size_; }
 
-    void Append(char c) { chars_[size_++] = c; }
+    void Append(char c)
+    {
+        assert(size_ < Capacity);
+        chars_[size_++] = c;
+    }
     void Append(char c, std::size_t count);
     void Append(std::string_view s);
 

@@ -1,4 +1,5 @@
 #include "number_text.h"
+#include "number_writer_steps.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +8,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr Extended Ten = Extended::FromInteger(10);
 constexpr Extended Scale17 = Extended::FromInteger(100000000000000000ULL);
 constexpr std::uint64_t Ten18 = 1000000000000000000ULL;
 
@@ -21,11 +21,16 @@ constexpr std::array<char, 200> DigitPairs = [] {
     return pairs;
 }();
 
-constexpr int MaxWidth = 255;
-constexpr int MaxDecimals = 216;
+constexpr int MaxWidth = static_cast<int>(NumberText::Capacity);
 // The fixed form shows at most 36 integer digits after the lead digit;
 // larger numbers, from 2^120 upwards, take the scientific form.
 constexpr int MaxFixedExponent = 35;
+constexpr int MaxIntegerDigits = MaxFixedExponent + 2;
+// A sign, the integer digits, the point and the decimals fill a text.
+constexpr int MaxDecimals = MaxWidth - 1 - MaxIntegerDigits - 1;
+static_assert(MaxDecimals == 216);
+// The digit string holds the integer digits and decimals behind its lead digit.
+static_assert(MaxIntegerDigits + MaxDecimals <= MaxDigitCount + 1);
 constexpr int MaxScientificDigits = 18;
 // Sign, point, "E", exponent sign and four exponent digits.
 constexpr int ScientificOverhead = 8;
@@ -103,12 +108,14 @@ NumberText ScientificForm(Reduced r, bool negative, int width)
 
 void NumberText::Append(char c, std::size_t count)
 {
+    assert(count <= Capacity - size_);
     for (std::size_t i = 0; i < count; ++i)
         chars_[size_++] = c;
 }
 
 void NumberText::Append(std::string_view s)
 {
+    assert(s.size() <= Capacity - size_);
     for (const char c : s)
         chars_[size_++] = c;
 }

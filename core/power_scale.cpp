@@ -17,7 +17,7 @@ Extended ScaleByPowerOfTen(Extended v, std::int32_t s)
     if (s == 0)
         return v;
     if (s >= ScaleLimit)
-        return Extended::FromBits(0x7FFF, 0x8000000000000000);
+        return Extended::FromBits(PositiveInfinityBits);
     if (s <= -ScaleLimit)
         return Extended();
 

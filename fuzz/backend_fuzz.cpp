@@ -16,10 +16,12 @@
 #include "extended_hard.h"
 #include "extended_soft.h"
 #include "fuzz_describe.h"
+#include "fuzz_input.h"
 #include "overflow.h"
 #include "property_check.h"
 
 using namespace vantrel;
+using vantrel::fuzz::Little;
 
 namespace {
 
@@ -91,14 +93,6 @@ Outcome Apply(Operation operation, E a, E b, std::uint64_t raw)
     return {};
 }
 
-std::uint64_t Little(const std::uint8_t* data, std::size_t size, std::size_t from, std::size_t count)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i-- > 0;)
-        value = (value << 8) | (from + i < size ? data[from + i] : 0);
-    return value;
-}
-
 // ToUint64 is defined for integral values in [0, 2^64) only.
 bool IsUint64(HardExtended x)
 {
@@ -120,22 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const auto operation = static_cast<Operation>(data[0] % static_cast<std::uint8_t>(Operation::Count));
-    const auto aExponent = static_cast<std::uint16_t>(Little(data, size, 1, 2));
-    const std::uint64_t aSignificand = Little(data, size, 3, 8);
-    const auto bExponent = static_cast<std::uint16_t>(Little(data, size, 11, 2));
-    const std::uint64_t bSignificand = Little(data, size, 13, 8);
+    const ExtendedBits a{static_cast<std::uint16_t>(Little(data, size, 1, 2)), Little(data, size, 3, 8)};
+    const ExtendedBits b{static_cast<std::uint16_t>(Little(data, size, 11, 2)), Little(data, size, 13, 8)};
     const std::uint64_t raw = Little(data, size, 1, 8);
 
-    const HardExtended hardA = HardExtended::FromBits(aExponent, aSignificand);
+    const HardExtended hardA = HardExtended::FromBits(a);
     if (operation == Operation::ToUint64 && !IsUint64(hardA))
         return 0;
-    const Outcome hard = Apply(operation, hardA, HardExtended::FromBits(bExponent, bSignificand), raw);
-    const Outcome soft = Apply(operation, SoftExtended::FromBits(aExponent, aSignificand),
-                               SoftExtended::FromBits(bExponent, bSignificand), raw);
+    const Outcome hard = Apply(operation, hardA, HardExtended::FromBits(b), raw);
+    const Outcome soft = Apply(operation, SoftExtended::FromBits(a), SoftExtended::FromBits(b), raw);
     VANTREL_REQUIRE(hard == soft, "operation " + std::to_string(static_cast<int>(operation)) + " on " +
-                                      fuzz::Hex(hardA) + ", " +
-                                      fuzz::Hex(HardExtended::FromBits(bExponent, bSignificand)) + " (raw " +
-                                      std::to_string(raw) + "): x87 " + Describe(hard) + ", software " +
-                                      Describe(soft));
+                                      ExtendedHex(a) + ", " + ExtendedHex(b) + " (raw " + std::to_string(raw) +
+                                      "): x87 " + Describe(hard) + ", software " + Describe(soft));
     return 0;
 }

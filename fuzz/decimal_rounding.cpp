@@ -6,9 +6,7 @@ namespace vantrel::fuzz {
 
 namespace {
 
-constexpr int Bias = 16383;
-constexpr int MaxBiasedExponent = 0x7FFE;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+using namespace extended_format;
 
 // A significand of 64 bits with the information below it.
 struct Truncated {
@@ -64,7 +62,7 @@ RoundedExtended RoundToExtended(const BigUnsigned& n, int scale, bool negative)
 {
     const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
     if (n.IsZero())
-        return {RoundedExtended::Kind::Finite, sign, 0};
+        return {RoundedExtended::Kind::Finite, {sign, 0}};
 
     Truncated t;
     if (scale >= 0) {
@@ -75,7 +73,7 @@ RoundedExtended RoundToExtended(const BigUnsigned& n, int scale, bool negative)
     }
     // Below the normal range the format keeps fewer bits than 64.
     if (t.exponent + Bias < 1)
-        return {RoundedExtended::Kind::BelowNormal, sign, 0};
+        return {RoundedExtended::Kind::BelowNormal, {sign, 0}};
     if (t.roundBit && (t.sticky || (t.significand & 1) != 0)) {
         ++t.significand;
         if (t.significand == 0) { // carried out of the top bit
@@ -85,8 +83,8 @@ RoundedExtended RoundToExtended(const BigUnsigned& n, int scale, bool negative)
     }
     const int biased = t.exponent + Bias;
     if (biased > MaxBiasedExponent)
-        return {RoundedExtended::Kind::Overflow, sign, 0};
-    return {RoundedExtended::Kind::Finite, static_cast<std::uint16_t>(sign | biased), t.significand};
+        return {RoundedExtended::Kind::Overflow, {sign, 0}};
+    return {RoundedExtended::Kind::Finite, {static_cast<std::uint16_t>(sign | biased), t.significand}};
 }
 
 bool ExceedsLargestExtended(const BigUnsigned& n, int scale)
@@ -102,20 +100,19 @@ bool ExceedsLargestExtended(const BigUnsigned& n, int scale)
     return Compare(value, largest) > 0;
 }
 
-unsigned __int128 StepsApart(std::uint16_t signExponentA, std::uint64_t significandA, std::uint16_t signExponentB,
-                             std::uint64_t significandB)
+unsigned __int128 StepsApart(ExtendedBits a, ExtendedBits b)
 {
     // Position on the number line: subnormals count up from 0 to 2^63, and
     // each binade of a normal exponent adds 2^63 more.
-    const auto position = [](std::uint16_t signExponent, std::uint64_t significand) {
-        const unsigned biased = signExponent & 0x7FFFu;
+    const auto position = [](ExtendedBits x) {
+        const unsigned biased = x.ExponentField();
         if (biased == 0)
-            return static_cast<unsigned __int128>(significand);
-        return (static_cast<unsigned __int128>(biased - 1) << 63) + significand;
+            return static_cast<unsigned __int128>(x.significand);
+        return (static_cast<unsigned __int128>(biased - 1) << 63) + x.significand;
     };
-    const auto a = position(signExponentA, significandA);
-    const auto b = position(signExponentB, significandB);
-    return std::max(a, b) - std::min(a, b);
+    const auto pa = position(a);
+    const auto pb = position(b);
+    return std::max(pa, pb) - std::min(pa, pb);
 }
 
 } // namespace vantrel::fuzz

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "big_unsigned.h"
+#include "extended_format.h"
 
 namespace vantrel::fuzz {
 
@@ -17,8 +18,7 @@ struct RoundedExtended {
         BelowNormal // would be subnormal: not modelled, the caller skips it
     };
     Kind kind = Kind::Finite;
-    std::uint16_t signExponent = 0;
-    std::uint64_t significand = 0;
+    ExtendedBits bits;
 };
 
 RoundedExtended RoundToExtended(const BigUnsigned& n, int scale, bool negative);
@@ -28,7 +28,6 @@ bool ExceedsLargestExtended(const BigUnsigned& n, int scale);
 
 // How many extended reals lie between a and b, both finite with the same
 // sign bit: 0 when they are equal, 1 for neighbours.
-unsigned __int128 StepsApart(std::uint16_t signExponentA, std::uint64_t significandA, std::uint16_t signExponentB,
-                             std::uint64_t significandB);
+unsigned __int128 StepsApart(ExtendedBits a, ExtendedBits b);
 
 } // namespace vantrel::fuzz

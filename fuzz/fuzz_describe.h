@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended_hex.h"
 #include "number_text.h"
 #include "probe_text.h"
 #include "probe_values.h"
@@ -20,6 +21,11 @@ inline std::string Quoted(std::string_view text)
     return probe::QuoteText(text.substr(0, Shown)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
-inline std::string Hex(Extended x) { return probe::FormatExtended(x); }
+// Either extended type's value as the probe writes it.
+template <typename E>
+std::string Hex(E x)
+{
+    return ExtendedHex(x.Bits());
+}
 
 } // namespace vantrel::fuzz

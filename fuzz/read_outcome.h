@@ -27,23 +27,20 @@ inline ReadOutcome ReadText(std::string_view text)
     }
 }
 
-inline bool HasBits(Extended x, std::uint16_t signExponent, std::uint64_t significand)
-{
-    return x.SignExponent() == signExponent && x.Significand() == significand;
-}
+inline bool HasBits(Extended x, ExtendedBits bits) { return x.Bits() == bits; }
 
 inline bool SameValue(const ReadOutcome& a, const ReadOutcome& b)
 {
     if (a.overflow || b.overflow)
         return a.overflow == b.overflow;
-    return HasBits(a.result.value, b.result.value.SignExponent(), b.result.value.Significand());
+    return HasBits(a.result.value, b.result.value.Bits());
 }
 
 inline bool Matches(const ReadOutcome& o, const RoundedExtended& expected)
 {
     if (expected.kind == RoundedExtended::Kind::Overflow)
         return o.overflow;
-    return !o.overflow && HasBits(o.result.value, expected.signExponent, expected.significand);
+    return !o.overflow && HasBits(o.result.value, expected.bits);
 }
 
 inline std::string Describe(const ReadOutcome& o)
@@ -58,7 +55,7 @@ inline std::string Describe(const RoundedExtended& e)
     case RoundedExtended::Kind::BelowNormal: return "below the normal range";
     case RoundedExtended::Kind::Finite: break;
     }
-    return Hex(Extended::FromBits(e.signExponent, e.significand));
+    return Hex(Extended::FromBits(e.bits));
 }
 
 } // namespace vantrel::fuzz

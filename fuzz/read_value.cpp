@@ -62,17 +62,18 @@ std::optional<RoundedExtended> GuaranteedValue(const SpeltNumber& number)
     const std::uint16_t sign = SignOf(number.negative);
     const std::size_t digits = MantissaDigits(number);
     if (digits == 0)
-        return RoundedExtended{RoundedExtended::Kind::Finite, sign, 0};
+        return RoundedExtended{RoundedExtended::Kind::Finite, {sign, 0}};
     // The accumulator fails before any scale applies.
     if (digits >= OverflowingDigits)
-        return RoundedExtended{RoundedExtended::Kind::Overflow, sign, 0};
+        return RoundedExtended{RoundedExtended::Kind::Overflow, {sign, 0}};
     if (digits > SafeDigits)
         return std::nullopt;
     if (number.scale >= ScaleLimit)
-        return RoundedExtended{RoundedExtended::Kind::Finite, static_cast<std::uint16_t>(sign | 0x7FFF),
-                               std::uint64_t{1} << 63};
+        return RoundedExtended{RoundedExtended::Kind::Finite,
+                               {static_cast<std::uint16_t>(sign | PositiveInfinityBits.signExponent),
+                                PositiveInfinityBits.significand}};
     if (number.scale <= -ScaleLimit)
-        return RoundedExtended{RoundedExtended::Kind::Finite, sign, 0};
+        return RoundedExtended{RoundedExtended::Kind::Finite, {sign, 0}};
     if (number.scale < -ExactPowerLimit || number.scale > ExactPowerLimit ||
         ExactAccumulatorDigits(number) < digits)
         return std::nullopt;

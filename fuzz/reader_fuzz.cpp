@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         context() + ", the grammar says " + std::to_string(verdict.status));
 
     if (!verdict.hasAcceptedPrefix) {
-        VANTREL_REQUIRE(!outcome.overflow && HasBits(outcome.result.value, 0, 0), context() + ", expected +0");
+        VANTREL_REQUIRE(!outcome.overflow && HasBits(outcome.result.value, {}), context() + ", expected +0");
         return 0;
     }
     if (verdict.status != 0) {

@@ -22,6 +22,7 @@
 #include "fuzz_describe.h"
 #include "overflow.h"
 #include "property_check.h"
+#include "read_outcome.h"
 
 using namespace vantrel;
 using namespace vantrel::fuzz;
@@ -47,11 +48,14 @@ struct StoredRead {
 
 StoredRead ReadStored(const std::string& text)
 {
-    try {
-        return {false, RealFromText(text).value.ToDouble()};
-    } catch (const EOverflow&) {
-        return {true, 0.0};
+    const ReadOutcome read = ReadText(text);
+    if (!read.overflow) {
+        try {
+            return {false, read.result.value.ToDouble()};
+        } catch (const EOverflow&) {
+        }
     }
+    return {true, 0.0};
 }
 
 bool Fails(double stored, double limit) { return std::isfinite(stored) && std::fabs(stored) >= limit; }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "property_check.h"
 #include "read_outcome.h"
 #include "read_value.h"
@@ -59,20 +60,12 @@ struct MultiStepTally {
 };
 MultiStepTally tally;
 
-std::uint64_t Little(const std::uint8_t* data, std::size_t size, std::size_t from, std::size_t count)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i-- > 0;)
-        value = (value << 8) | (from + i < size ? data[from + i] : 0);
-    return value;
-}
-
 // Every normal exponent with the integer bit, exponent 0 without it.
-Extended Canonical(std::uint16_t signExponent, std::uint64_t significand)
+Extended Canonical(ExtendedBits bits)
 {
-    constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-    significand = (signExponent & 0x7FFF) == 0 ? significand & ~IntegerBit : significand | IntegerBit;
-    return Extended::FromBits(signExponent, significand);
+    using extended_format::IntegerBit;
+    bits.significand = bits.ExponentField() == 0 ? bits.significand & ~IntegerBit : bits.significand | IntegerBit;
+    return Extended::FromBits(bits);
 }
 
 bool AllOf(std::string_view s, char lo, char hi)
@@ -142,7 +135,7 @@ void CheckReadBack(Extended x, std::string_view text, const std::string& context
     if (x.IsNaN() || x.IsInfinite()) {
         // Rejected at the first letter, read as +0.
         const auto letter = static_cast<std::int32_t>(text.find_first_of("IN") + 1);
-        VANTREL_REQUIRE(!outcome.overflow && outcome.result.status == letter && HasBits(outcome.result.value, 0, 0),
+        VANTREL_REQUIRE(!outcome.overflow && outcome.result.status == letter && HasBits(outcome.result.value, {}),
                         context + " reads " + Describe(outcome));
         return;
     }
@@ -169,8 +162,7 @@ void CheckReadBack(Extended x, std::string_view text, const std::string& context
     // the once-rounded reference adds half a step.
     const std::size_t roundings =
         2 * (MantissaDigits(verdict.number) - ExactAccumulatorDigits(verdict.number)) + TableRoundings;
-    const auto steps = StepsApart(outcome.result.value.SignExponent(), outcome.result.value.Significand(),
-                                  once.signExponent, once.significand);
+    const auto steps = StepsApart(outcome.result.value.Bits(), once.bits);
     ++tally.texts;
     tally.exact += steps == 0 ? 1 : 0;
     tally.maxSteps = std::max(tally.maxSteps, static_cast<unsigned>(steps));
@@ -210,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckWriter(x, form.width, form.decimals);
         return 0;
     }
-    const Extended x = Canonical(static_cast<std::uint16_t>(Little(data, size, 1, 2)), Little(data, size, 3, 8));
+    const Extended x = Canonical({static_cast<std::uint16_t>(Little(data, size, 1, 2)), Little(data, size, 3, 8)});
     const int width = static_cast<int>(Little(data, size, 11, 2) % 301);
     const int decimals = static_cast<int>(Little(data, size, 13, 2) % 306) - 5;
     CheckWriter(x, width, decimals);

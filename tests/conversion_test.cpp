@@ -4,10 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "case_names.h"
 #include "conversion.h"
+#include "stored_lengths_check.h"
 
 namespace vantrel {
 namespace {
+
+using testing::ExpectStored;
 
 constexpr LengthUnit Mm = LengthUnit::luMm;
 constexpr LengthUnit Inch = LengthUnit::luInch;
@@ -24,26 +28,17 @@ Texts Update(StoredLengths& lengths, LengthUnit source, std::string_view mm, std
     return {std::string(result[0].text.View()), std::string(result[1].text.View())};
 }
 
-void ExpectStored(const StoredLengths& s, double mm, double inch, double mil)
-{
-    // Bitwise, so that the sign of zero counts.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.MmValue), std::bit_cast<std::uint64_t>(mm)) << s.MmValue;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.InchValue), std::bit_cast<std::uint64_t>(inch)) << s.InchValue;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.MilValue), std::bit_cast<std::uint64_t>(mil)) << s.MilValue;
-}
-
 TEST(Update, TargetsInWritingOrder)
 {
+    struct Row {
+        LengthUnit source, first, second;
+    };
     StoredLengths s;
-    const auto fromMm = UpdateFromField(s, Mm, "1", "0", "0", false);
-    EXPECT_EQ(fromMm[0].unit, Inch);
-    EXPECT_EQ(fromMm[1].unit, Mil);
-    const auto fromInch = UpdateFromField(s, Inch, "1", "0", "0", false);
-    EXPECT_EQ(fromInch[0].unit, Mm);
-    EXPECT_EQ(fromInch[1].unit, Mil);
-    const auto fromMil = UpdateFromField(s, Mil, "1", "0", "0", false);
-    EXPECT_EQ(fromMil[0].unit, Mm);
-    EXPECT_EQ(fromMil[1].unit, Inch);
+    for (const Row& row : {Row{Mm, Inch, Mil}, Row{Inch, Mm, Mil}, Row{Mil, Mm, Inch}}) {
+        const auto fields = UpdateFromField(s, row.source, "1", "0", "0", false);
+        EXPECT_EQ(fields[0].unit, row.first);
+        EXPECT_EQ(fields[1].unit, row.second);
+    }
 }
 
 TEST(Update, FirstKeyReleaseAfterStart)
@@ -65,6 +60,15 @@ struct StepCase {
     const char* mil;
     double mmValue, inchValue, milValue;
 };
+
+// A row's name: the source unit, then the three field texts.
+std::string StepName(const ::testing::TestParamInfo<StepCase>& row)
+{
+    const StepCase& c = row.param;
+    const char* unit = c.source == Mm ? "Mm" : c.source == Inch ? "Inch" : "Mil";
+    return std::string(unit) + "_" + testing::CaseName(c.mm) + "_" + testing::CaseName(c.inch) + "_" +
+           testing::CaseName(c.mil);
+}
 
 class ConversionSteps : public ::testing::TestWithParam<StepCase> {};
 
@@ -99,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ConversionSteps, ::testing::Values(
     StepCase{Mil, "0", "0", "1.7976931348623157e308", 4.5661405625502816e306, 1.7976931348623156e305,
              1.7976931348623157e308},
     StepCase{Mm, "1e6000", "0", "0", INFINITY, INFINITY, INFINITY},
-    StepCase{Inch, "0", "-1e6000", "0", -INFINITY, -INFINITY, -INFINITY}));
+    StepCase{Inch, "0", "-1e6000", "0", -INFINITY, -INFINITY, -INFINITY}),
+    StepName);
 
 TEST(Update, RoundedTextsFeedLaterUpdates)
 {
@@ -145,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Points, Overflow, ::testing::Values(
     OverflowCase{Mm, "-4.566140562550282e306", "2", "3", -4.566140562550282e306, -1.797693134862316e305, 3.0},
     OverflowCase{Inch, "1", "7.077532027016992e306", "3", 1.0, 7.077532027016992e306, 3.0},
     OverflowCase{Inch, "1", "1.797693134862316e305", "3", 4.566140562550282e306, 1.797693134862316e305, 3.0},
-    OverflowCase{Inch, "1", "-1.797693134862316e305", "3", -4.566140562550282e306, -1.797693134862316e305, 3.0}));
+    OverflowCase{Inch, "1", "-1.797693134862316e305", "3", -4.566140562550282e306, -1.797693134862316e305, 3.0}),
+    StepName);
 
 struct LimitCase {
     LengthUnit source;
@@ -165,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, BelowLimit, ::testing::Values(
     LimitCase{Mm, "4.5661405625502816e306", "0"},
     LimitCase{Mm, "-4.5661405625502816e306", "0"},
     LimitCase{Inch, "0", "1.7976931348623156e305"},
-    LimitCase{Inch, "0", "-1.7976931348623156e305"}));
+    LimitCase{Inch, "0", "-1.7976931348623156e305"}),
+    [](const ::testing::TestParamInfo<LimitCase>& row) {
+        return std::string(row.param.source == Mm ? "Mm_" : "Inch_") + testing::CaseName(row.param.mm) + "_" +
+               testing::CaseName(row.param.inch);
+    });
 
 TEST(Update, PreciseFlagSelectsTheScientificFormForBothTexts)
 {

@@ -3,20 +3,14 @@
 // Test helpers: extended values as the 20 hex digits of their encoding.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "extended.h"
+#include "extended_hex.h"
 
 namespace vantrel::testing {
 
-inline std::string Hex(Extended x)
-{
-    char buffer[21];
-    std::snprintf(buffer, sizeof buffer, "%04X%016llX", static_cast<unsigned>(x.SignExponent()),
-                  static_cast<unsigned long long>(x.Significand()));
-    return buffer;
-}
+inline std::string Hex(Extended x) { return ExtendedHex(x.Bits()); }
 
 inline Extended FromHex(const std::string& hex)
 {

@@ -5,31 +5,21 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "extended.h"
+#include "extended_bits.h"
 
 namespace {
 
 using vantrel::EOverflow;
 using vantrel::Extended;
+using vantrel::testing::Hex;
 
-struct Bits {
-    std::uint16_t signExponent;
-    std::uint64_t significand;
-};
+using Bits = vantrel::ExtendedBits;
 
-Extended Make(Bits b) { return Extended::FromBits(b.signExponent, b.significand); }
-
-std::string Hex(Extended x)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04X %016llX", static_cast<unsigned>(x.SignExponent()),
-                  static_cast<unsigned long long>(x.Significand()));
-    return text;
-}
+Extended Make(Bits b) { return Extended::FromBits(b); }
 
 std::string Hex(Bits b) { return Hex(Make(b)); }
 
@@ -224,14 +214,14 @@ INSTANTIATE_TEST_SUITE_P(Extended, RoundToIntegerTest, testing::ValuesIn(RoundTo
 
 TEST(ExtendedConversions, WidenExactly)
 {
-    EXPECT_EQ(Hex(Extended::FromDouble(25.4)), "4003 CB33333333333000");
+    EXPECT_EQ(Hex(Extended::FromDouble(25.4)), "4003CB33333333333000");
     EXPECT_EQ(Hex(Extended::FromDouble(-0.0)), Hex(NegativeZero));
-    EXPECT_EQ(Hex(Extended::FromDouble(std::bit_cast<double>(std::uint64_t{1}))), "3BCD 8000000000000000");
+    EXPECT_EQ(Hex(Extended::FromDouble(std::bit_cast<double>(std::uint64_t{1}))), "3BCD8000000000000000");
     EXPECT_EQ(Hex(Extended::FromDouble(std::bit_cast<double>(std::uint64_t{0xFFF0000000000000}))),
               Hex(NegativeInfinity));
     EXPECT_EQ(Hex(Extended::FromInteger(0)), Hex(Zero));
-    EXPECT_EQ(Hex(Extended::FromInteger(1000)), "4008 FA00000000000000");
-    EXPECT_EQ(Hex(Extended::FromInteger(~std::uint64_t{0})), "403E FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(Hex(Extended::FromInteger(1000)), "4008FA00000000000000");
+    EXPECT_EQ(Hex(Extended::FromInteger(~std::uint64_t{0})), "403EFFFFFFFFFFFFFFFF");
 
     EXPECT_EQ(Make({0x403E, 0xFFFFFFFFFFFFFFFF}).ToUint64(), ~std::uint64_t{0});
     EXPECT_EQ(Make({0x403A, 0xDE0B6B3A76400000}).ToUint64(), 1000000000000000000u);
@@ -302,7 +292,7 @@ TEST(ExtendedClassification, MatchesTheUnit)
     }
     EXPECT_EQ(Make(Five).BinaryExponent(), 2);
     EXPECT_EQ(Make(SmallestSubnormal).BinaryExponent(), -16383);
-    EXPECT_EQ(Hex(-Make(QuietNaN)), "FFFF C000000000000001");
+    EXPECT_EQ(Hex(-Make(QuietNaN)), "FFFFC000000000000001");
     EXPECT_EQ(Hex(Make(NegativeInfinity).Abs()), Hex(Infinity));
 }
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "conversion.h"
+#include "stored_lengths_check.h"
 
 // A text of one mebibyte pasted into a field, then a key release: the update
 // reads every field text in full and ends as it would for the short text
@@ -48,9 +47,7 @@ TEST_P(LongText, UpdateCompletes)
         EXPECT_EQ(texts[0].text.View(), c.first);
         EXPECT_EQ(texts[1].text.View(), c.second);
     }
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.MmValue), std::bit_cast<std::uint64_t>(c.mmValue)) << s.MmValue;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.InchValue), std::bit_cast<std::uint64_t>(c.inchValue)) << s.InchValue;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.MilValue), std::bit_cast<std::uint64_t>(c.milValue)) << s.MilValue;
+    testing::ExpectStored(s, c.mmValue, c.inchValue, c.milValue);
 }
 
 constexpr LengthUnit Mm = LengthUnit::luMm;

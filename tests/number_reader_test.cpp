@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "extended_bits.h"
 #include "number_text.h"
 
 namespace vantrel {
 namespace {
 
+using testing::CaseName;
 using testing::FromHex;
 using testing::Hex;
 
@@ -27,6 +29,10 @@ TEST_P(ReaderTable, StatusAndValue)
     EXPECT_EQ(Hex(r.value), c.value) << '"' << c.text << '"';
 }
 
+// The reader's worked examples are in tests/vectors/core.vectors, which runs
+// through the probe; this table holds the cases that the vector file does not.
+const auto ReaderName = [](const ::testing::TestParamInfo<ReaderCase>& row) { return CaseName(row.param.text); };
+
 constexpr const char* Zero = "00000000000000000000";
 constexpr const char* NegativeZero = "80000000000000000000";
 constexpr const char* PlusInf = "7FFF8000000000000000";
@@ -35,65 +41,32 @@ constexpr const char* One = "3FFF8000000000000000";
 constexpr const char* OnePointFive = "3FFFC000000000000000";
 
 INSTANTIATE_TEST_SUITE_P(Accepted, ReaderTable, ::testing::Values(
-    ReaderCase{"25.4", 0, "4003CB33333333333333"},
-    ReaderCase{" 1.5", 0, OnePointFive},
-    ReaderCase{"1e5", 0, "400FC350000000000000"},
-    ReaderCase{"1E+5", 0, "400FC350000000000000"},
-    ReaderCase{"1.5e-2", 0, "3FF8F5C28F5C28F5C28F"},
-    ReaderCase{".5", 0, "3FFE8000000000000000"},
-    ReaderCase{"5.", 0, "4001A000000000000000"},
-    ReaderCase{"+5", 0, "4001A000000000000000"},
-    ReaderCase{".", 0, Zero},
-    ReaderCase{"e5", 0, Zero},
-    ReaderCase{"-0", 0, NegativeZero},
-    ReaderCase{"-.", 0, NegativeZero},
-    ReaderCase{"1e6000", 0, PlusInf},
-    ReaderCase{"-1e6000", 0, MinusInf},
-    ReaderCase{"-1e-6000", 0, NegativeZero},
-    ReaderCase{"1e4932", 0, "7FFED72CB2A95C7EF6CD"},
-    // 19 digits stay exact in the accumulator.
-    ReaderCase{"9999999999999999999", 0, "403E8AC7230489E7FFFF"},
-    ReaderCase{"18446744073709551615", 0, "403EFFFFFFFFFFFFFFFF"}));
+    ReaderCase{"+5", 0, "4001A000000000000000"}),
+    ReaderName);
 
 // Exponents and scales beyond 32 bits saturate instead of wrapping, and a
 // zero mantissa stays zero at every scale.
 INSTANTIATE_TEST_SUITE_P(SaturatedScale, ReaderTable, ::testing::Values(
-    ReaderCase{"1e4294967297", 0, PlusInf},
     ReaderCase{"1e2147483648", 0, PlusInf},
-    ReaderCase{"1e-4294967297", 0, Zero},
-    ReaderCase{"0.5e-2147483648", 0, Zero},
     ReaderCase{"1e99999999999999999999999", 0, PlusInf},
-    ReaderCase{"0e6000", 0, Zero},
-    ReaderCase{"-0e6000", 0, NegativeZero},
-    ReaderCase{"0e99999999999", 0, Zero}));
+    ReaderCase{"0e99999999999", 0, Zero}),
+    ReaderName);
 
 // A rejected text yields its longest accepted prefix, or +0 without one.
 INSTANTIATE_TEST_SUITE_P(Rejected, ReaderTable, ::testing::Values(
-    ReaderCase{"", 1, Zero},
-    ReaderCase{"   ", 4, Zero},
-    ReaderCase{"-", 2, Zero},
     ReaderCase{"+-5", 2, Zero},
-    ReaderCase{"1,5", 2, One},
-    ReaderCase{"-3x", 3, "C000C000000000000000"},
-    ReaderCase{"2.5x", 4, "4000A000000000000000"},
-    ReaderCase{"1.5e", 5, OnePointFive},
-    ReaderCase{"1.5e-", 6, OnePointFive},
     ReaderCase{"1.5ex", 5, OnePointFive},
-    ReaderCase{"1.5 ", 4, OnePointFive},
-    ReaderCase{"1.2.3", 4, "3FFF999999999999999A"},
-    ReaderCase{"12e5x", 5, "4013927C000000000000"},
-    ReaderCase{"- 5", 2, Zero},
     ReaderCase{"\t1", 1, Zero},
-    ReaderCase{"-Inf", 2, Zero},
-    ReaderCase{"        -Inf", 10, Zero},
     ReaderCase{"ex", 2, Zero},
     ReaderCase{"-.x", 3, NegativeZero},
     ReaderCase{std::string("1\0" "2", 3), 2, One},
-    ReaderCase{"\xB5" "5", 1, Zero}));
+    ReaderCase{"\xB5" "5", 1, Zero}),
+    ReaderName);
 
 INSTANTIATE_TEST_SUITE_P(PrefixBeyondDoubleRange, ReaderTable, ::testing::Values(
     ReaderCase{"1e6000x", 7, PlusInf},
-    ReaderCase{"-1e6000 ", 8, MinusInf}));
+    ReaderCase{"-1e6000 ", 8, MinusInf}),
+    ReaderName);
 
 TEST(Reader, EveryFractionDigitCountsWithAnExponent)
 {

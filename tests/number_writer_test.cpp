@@ -4,8 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "case_names.h"
 #include "extended_bits.h"
 #include "number_text.h"
+#include "number_writer_steps.h"
 
 namespace vantrel {
 namespace {
@@ -61,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, WriterFormats, ::testing::Values(
                   {1, "1.32922799578492E+0036"}},
     WorkedExample{Inf, {8, "+Inf"}, {8, "+Inf"}, {8, "+Inf"}, {19, "+Inf"}},
     WorkedExample{-Inf, {8, "-Inf"}, {8, "-Inf"}, {8, "-Inf"}, {19, "-Inf"}},
-    WorkedExample{std::numeric_limits<double>::quiet_NaN(), {9, "Nan"}, {9, "Nan"}, {9, "Nan"}, {20, "Nan"}}));
+    WorkedExample{std::numeric_limits<double>::quiet_NaN(), {9, "Nan"}, {9, "Nan"}, {9, "Nan"}, {20, "Nan"}}),
+    // Named by the value as the inch field shows it.
+    [](const ::testing::TestParamInfo<WorkedExample>& row) { return testing::CaseName(row.param.inch.text); });
 
 struct RoundingCase {
     double value;
@@ -104,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, WriterRounding, ::testing::Values(
     // Extreme doubles.
     RoundingCase{std::numeric_limits<double>::max(), 23, -1, "1.79769313486232E+0308"},
     RoundingCase{std::numeric_limits<double>::denorm_min(), 23, -1, "4.94065645841247E-0324"},
-    RoundingCase{std::numeric_limits<double>::denorm_min(), 12, 3, "0.000"}));
+    RoundingCase{std::numeric_limits<double>::denorm_min(), 12, 3, "0.000"}),
+    // Named by the text written.
+    [](const ::testing::TestParamInfo<RoundingCase>& row) { return testing::CaseName(row.param.text); });
 
 TEST(Writer, FixedFormEndsAt2To120)
 {

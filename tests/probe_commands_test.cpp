@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "probe_commands.h"
 
 namespace vantrel::probe {
@@ -88,7 +89,7 @@ struct ErrorCase {
     const char* reason;
 };
 
-class ErrorLine : public testing::TestWithParam<ErrorCase> {};
+class ErrorLine : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ErrorLine, AnswersErrorAndLeavesTheStoredLengths)
 {
@@ -101,7 +102,7 @@ TEST_P(ErrorLine, AnswersErrorAndLeavesTheStoredLengths)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ErrorLine,
-    testing::Values(
+    ::testing::Values(
         ErrorCase{"hello", "unknown command"}, ErrorCase{" read \"1\"", "unknown command"},
         ErrorCase{"READ \"1\"", "unknown command"}, ErrorCase{"read", "missing argument"},
         ErrorCase{"read ", "missing argument"}, ErrorCase{"read  \"1\"", "more than one blank between tokens"},
@@ -130,9 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"update mm 0 \"1\" \"\" \"\" \"\"", "unexpected input after the last argument"},
         ErrorCase{"update mm 0 \"1\"\"\" \"\"", "expected a blank between tokens"},
         ErrorCase{"set 3FF0000000000000 0 0", "a double is 16 hex digits"},
-        ErrorCase{"set 3FF0000000000000 0000000000000000", "missing argument"}));
+        ErrorCase{"set 3FF0000000000000 0000000000000000", "missing argument"}),
+    [](const auto& row) { return vantrel::testing::CaseName(row.param.line); });
 
-class NonCanonicalExtended : public testing::TestWithParam<const char*> {};
+class NonCanonicalExtended : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NonCanonicalExtended, IsAnError)
 {
@@ -142,7 +144,7 @@ TEST_P(NonCanonicalExtended, IsAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, NonCanonicalExtended,
-                         testing::Values("3FFF0000000000000000",  // unnormal one
+                         ::testing::Values("3FFF0000000000000000",  // unnormal one
                                          "00014000000000000000",  // unnormal at the smallest exponent
                                          "FFFE7FFFFFFFFFFFFFFF",  // unnormal at the largest exponent
                                          "40000000000000000000",  // unnormal zero
@@ -151,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Encodings, NonCanonicalExtended,
                                          "7FFF0000000000000000",  // pseudo-infinity
                                          "FFFF0000000000000000",  // negative pseudo-infinity
                                          "7FFF4000000000000000",  // pseudo-NaN
-                                         "7FFF0000000000000001")); // pseudo-NaN
+                                         "7FFF0000000000000001"), // pseudo-NaN
+                         [](const auto& row) { return vantrel::testing::CaseName(row.param); });
 
-class CanonicalExtended : public testing::TestWithParam<const char*> {};
+class CanonicalExtended : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CanonicalExtended, IsTakenAsItStands)
 {
@@ -161,7 +164,7 @@ TEST_P(CanonicalExtended, IsTakenAsItStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CanonicalExtended,
-                         testing::Values("00000000000000000000",  // +0
+                         ::testing::Values("00000000000000000000",  // +0
                                          "80000000000000000000",  // -0
                                          "00000000000000000001",  // smallest subnormal
                                          "00007FFFFFFFFFFFFFFF",  // largest subnormal
@@ -169,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CanonicalExtended,
                                          "7FFEFFFFFFFFFFFFFFFF",  // largest finite
                                          "FFFF8000000000000000",  // -Inf
                                          "7FFFC000000000000000",  // quiet NaN
-                                         "FFFFC000000000000001")); // negative quiet NaN
+                                         "FFFFC000000000000001"), // negative quiet NaN
+                         [](const auto& row) { return vantrel::testing::CaseName(row.param); });
 
 } // namespace
 } // namespace vantrel::probe

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "probe_text.h"
 
 namespace vantrel::probe {
@@ -63,14 +64,15 @@ TEST(ProbeText, LongTextWithNulBytesRoundTrips)
     EXPECT_EQ(back->bytes, bytes);
 }
 
-class MalformedQuotedText : public testing::TestWithParam<std::string> {};
+class MalformedQuotedText : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MalformedQuotedText, IsRejected) { EXPECT_FALSE(ReadQuotedText(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedQuotedText,
-                         testing::Values("", "abc", "\"abc", "\"", "\"\\\"", "\"\\", "\"\\n\"", "\"\\x\"",
+                         ::testing::Values("", "abc", "\"abc", "\"", "\"\\\"", "\"\\", "\"\\n\"", "\"\\x\"",
                                          "\"\\x4\"", "\"\\xG0\"", "\"\\x0g\"", "\"\\X41\"", "\"\\\\\\\"",
-                                         " \"a\""));
+                                         " \"a\""),
+                         [](const auto& row) { return vantrel::testing::CaseName(row.param); });
 
 } // namespace
 } // namespace vantrel::probe

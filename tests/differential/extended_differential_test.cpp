@@ -13,6 +13,7 @@
 #include <string>
 
 #include "extended_hard.h"
+#include "extended_hex.h"
 #include "extended_operands.h"
 #include "extended_soft.h"
 
@@ -25,8 +26,8 @@ namespace {
 using vantrel::EOverflow;
 using vantrel::HardExtended;
 using vantrel::SoftExtended;
-using vantrel::differential::Bits80;
-using vantrel::differential::Hex;
+using vantrel::ExtendedBits;
+using vantrel::ExtendedHex;
 using vantrel::differential::OperandGenerator;
 using vantrel::differential::OperandPair;
 
@@ -54,7 +55,7 @@ std::uint64_t Seed()
 // significand.
 struct Outcome {
     bool overflow = false;
-    Bits80 bits;
+    ExtendedBits bits;
     friend bool operator==(Outcome a, Outcome b)
     {
         return a.overflow == b.overflow && a.bits.signExponent == b.bits.signExponent &&
@@ -62,10 +63,10 @@ struct Outcome {
     }
 };
 
-std::string Describe(Outcome o) { return o.overflow ? std::string("EOverflow") : Hex(o.bits); }
+std::string Describe(Outcome o) { return o.overflow ? std::string("EOverflow") : ExtendedHex(o.bits); }
 
 template <typename T>
-T Make(Bits80 b)
+T Make(ExtendedBits b)
 {
     return T::FromBits(b.signExponent, b.significand);
 }
@@ -89,7 +90,7 @@ Outcome Run(F operation)
 enum class Binary { Add, Subtract, Multiply, Divide };
 
 template <typename T>
-Outcome Apply(Binary op, Bits80 a, Bits80 b)
+Outcome Apply(Binary op, ExtendedBits a, ExtendedBits b)
 {
     return Run<T>([&] {
         const T x = Make<T>(a), y = Make<T>(b);
@@ -131,7 +132,7 @@ protected:
     void ExpectBinary(Binary op, const char* symbol, OperandPair p, std::uint64_t i)
     {
         Expect(Apply<HardExtended>(op, p.a, p.b), Apply<SoftExtended>(op, p.a, p.b),
-               Hex(p.a) + " " + symbol + " " + Hex(p.b), i);
+               ExtendedHex(p.a) + " " + symbol + " " + ExtendedHex(p.b), i);
     }
 
 private:
@@ -162,7 +163,7 @@ TEST_F(ExtendedDifferential, Divide)
 }
 
 template <typename T>
-Outcome Comparisons(Bits80 a, Bits80 b)
+Outcome Comparisons(ExtendedBits a, ExtendedBits b)
 {
     const T x = Make<T>(a), y = Make<T>(b);
     const unsigned results = (x == y ? 1u : 0u) | (x < y ? 2u : 0u) | (x <= y ? 4u : 0u) | (x > y ? 8u : 0u) |
@@ -175,21 +176,21 @@ TEST_F(ExtendedDifferential, Compare)
     for (std::uint64_t i = 0; !Done(i); ++i) {
         const OperandPair p = Generator().ForCompare();
         Expect(Comparisons<HardExtended>(p.a, p.b), Comparisons<SoftExtended>(p.a, p.b),
-               "== < <= > >= of " + Hex(p.a) + ", " + Hex(p.b), i);
+               "== < <= > >= of " + ExtendedHex(p.a) + ", " + ExtendedHex(p.b), i);
     }
 }
 
 TEST_F(ExtendedDifferential, RoundToInteger)
 {
     for (std::uint64_t i = 0; !Done(i); ++i) {
-        const Bits80 x = Generator().ForRoundToInteger();
+        const ExtendedBits x = Generator().ForRoundToInteger();
         Expect(OutcomeOf(Make<HardExtended>(x).RoundToInteger()), OutcomeOf(Make<SoftExtended>(x).RoundToInteger()),
-               "RoundToInteger " + Hex(x), i);
+               "RoundToInteger " + ExtendedHex(x), i);
     }
 }
 
 template <typename T>
-Outcome ToDouble(Bits80 x)
+Outcome ToDouble(ExtendedBits x)
 {
     return Run<T>([&] { return Outcome{false, {0, std::bit_cast<std::uint64_t>(Make<T>(x).ToDouble())}}; });
 }
@@ -197,17 +198,17 @@ Outcome ToDouble(Bits80 x)
 TEST_F(ExtendedDifferential, ToDouble)
 {
     for (std::uint64_t i = 0; !Done(i); ++i) {
-        const Bits80 x = Generator().ForToDouble();
-        Expect(ToDouble<HardExtended>(x), ToDouble<SoftExtended>(x), "ToDouble " + Hex(x), i);
+        const ExtendedBits x = Generator().ForToDouble();
+        Expect(ToDouble<HardExtended>(x), ToDouble<SoftExtended>(x), "ToDouble " + ExtendedHex(x), i);
     }
 }
 
 TEST_F(ExtendedDifferential, ToUint64)
 {
     for (std::uint64_t i = 0; !Done(i); ++i) {
-        const Bits80 x = Generator().ForToUint64();
+        const ExtendedBits x = Generator().ForToUint64();
         Expect({false, {0, Make<HardExtended>(x).ToUint64()}}, {false, {0, Make<SoftExtended>(x).ToUint64()}},
-               "ToUint64 " + Hex(x), i);
+               "ToUint64 " + ExtendedHex(x), i);
     }
 }
 
@@ -217,15 +218,15 @@ TEST_F(ExtendedDifferential, FromDoubleAndInteger)
         // Through a volatile so that the hardware, not the compiler, widens.
         const volatile double d = std::bit_cast<double>(Generator().DoubleBits());
         Expect(OutcomeOf(HardExtended::FromDouble(d)), OutcomeOf(SoftExtended::FromDouble(d)),
-               "FromDouble " + Hex({0, std::bit_cast<std::uint64_t>(double{d})}), i);
+               "FromDouble " + ExtendedHex({0, std::bit_cast<std::uint64_t>(double{d})}), i);
         const volatile std::uint64_t n = Generator().Integer();
         Expect(OutcomeOf(HardExtended::FromInteger(n)), OutcomeOf(SoftExtended::FromInteger(n)),
-               "FromInteger " + Hex({0, std::uint64_t{n}}), i);
+               "FromInteger " + ExtendedHex({0, std::uint64_t{n}}), i);
     }
 }
 
 template <typename T>
-Outcome Classes(Bits80 b)
+Outcome Classes(ExtendedBits b)
 {
     const T x = Make<T>(b);
     const unsigned flags = (x.IsNaN() ? 1u : 0u) | (x.IsInfinite() ? 2u : 0u) | (x.IsFinite() ? 4u : 0u) |
@@ -236,8 +237,8 @@ Outcome Classes(Bits80 b)
 TEST_F(ExtendedDifferential, ClassesAndSigns)
 {
     for (std::uint64_t i = 0; !Done(i); ++i) {
-        const Bits80 x = Generator().Any();
-        const std::string what = Hex(x);
+        const ExtendedBits x = Generator().Any();
+        const std::string what = ExtendedHex(x);
         Expect(Classes<HardExtended>(x), Classes<SoftExtended>(x), "classes of " + what, i);
         Expect(OutcomeOf(Make<HardExtended>(x).Abs()), OutcomeOf(Make<SoftExtended>(x).Abs()), "Abs " + what, i);
         Expect(OutcomeOf(-Make<HardExtended>(x)), OutcomeOf(-Make<SoftExtended>(x)), "negation of " + what, i);

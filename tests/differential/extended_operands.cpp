@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 
 namespace vantrel::differential {
 
 namespace {
 
-constexpr int Bias = 16383;
-constexpr int MaxExponent = 0x7FFE;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+using namespace extended_format;
 
 std::uint64_t LowMask(int count) { return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1; }
 
@@ -23,14 +19,6 @@ std::uint64_t Normalized(std::uint64_t significand, int& shift)
 }
 
 } // namespace
-
-std::string Hex(Bits80 x)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04X%016llX", static_cast<unsigned>(x.signExponent),
-                  static_cast<unsigned long long>(x.significand));
-    return text;
-}
 
 std::uint64_t OperandGenerator::Significand()
 {
@@ -74,7 +62,7 @@ std::uint64_t OperandGenerator::WithRoundingPattern(std::uint64_t significand, i
     return (significand & ~mask) | (pattern & mask);
 }
 
-Bits80 OperandGenerator::Finite(int biasedExponent)
+ExtendedBits OperandGenerator::Finite(int biasedExponent)
 {
     const std::uint16_t sign = RandomSign();
     if (biasedExponent < 1) {
@@ -83,39 +71,39 @@ Bits80 OperandGenerator::Finite(int biasedExponent)
         const std::uint64_t s = Significand() >> shift;
         return {sign, s != 0 ? s : 1};
     }
-    return {static_cast<std::uint16_t>(sign | std::min(biasedExponent, MaxExponent)), Significand()};
+    return {static_cast<std::uint16_t>(sign | std::min(biasedExponent, MaxBiasedExponent)), Significand()};
 }
 
-Bits80 OperandGenerator::Special()
+ExtendedBits OperandGenerator::Special()
 {
     const std::uint16_t sign = RandomSign();
     switch (Below(12)) {
     case 0:
     case 1: return {sign, 0};
     case 2:
-    case 3: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit};
+    case 3: return {static_cast<std::uint16_t>(sign | ExponentMask), IntegerBit};
     case 4:
-    case 5: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit | QuietBit | (Next() >> Between(2, 63))};
-    case 6: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit | ((Next() >> Between(2, 63)) | 1)};
+    case 5: return {static_cast<std::uint16_t>(sign | ExponentMask), IntegerBit | QuietBit | (Next() >> Between(2, 63))};
+    case 6: return {static_cast<std::uint16_t>(sign | ExponentMask), IntegerBit | ((Next() >> Between(2, 63)) | 1)};
     case 7: return {0xFFFF, IntegerBit | QuietBit};
-    case 8: return {static_cast<std::uint16_t>(sign | Between(1, MaxExponent)), (Next() >> 1) >> Between(0, 63)};
-    case 9: return {static_cast<std::uint16_t>(sign | 0x7FFF), (Next() >> 1) >> Between(0, 63)};
+    case 8: return {static_cast<std::uint16_t>(sign | Between(1, MaxBiasedExponent)), (Next() >> 1) >> Between(0, 63)};
+    case 9: return {static_cast<std::uint16_t>(sign | ExponentMask), (Next() >> 1) >> Between(0, 63)};
     case 10: return {sign, IntegerBit | (Next() >> Between(1, 63))}; // pseudo-denormal
-    default: return {static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit | QuietBit};
+    default: return {static_cast<std::uint16_t>(sign | ExponentMask), IntegerBit | QuietBit};
     }
 }
 
-Bits80 OperandGenerator::Any()
+ExtendedBits OperandGenerator::Any()
 {
     const std::uint64_t kind = Below(100);
     if (kind < 35)
-        return Finite(Between(1, MaxExponent));
+        return Finite(Between(1, MaxBiasedExponent));
     if (kind < 55)
         return Finite(Bias + Between(-70, 70));
     if (kind < 67)
         return Finite(Between(-64, 3));
     if (kind < 77)
-        return Finite(Between(MaxExponent - 3, MaxExponent));
+        return Finite(Between(MaxBiasedExponent - 3, MaxBiasedExponent));
     return Special();
 }
 
@@ -130,19 +118,19 @@ OperandPair OperandGenerator::ForAdd()
         // cancellation), near the top of the range in part.
         const bool high = kind >= 55;
         const int d = Between(0, 67);
-        const int ea = high ? Between(MaxExponent - 2, MaxExponent) : Between(d + 1, MaxExponent);
-        Bits80 a = Finite(ea);
+        const int ea = high ? Between(MaxBiasedExponent - 2, MaxBiasedExponent) : Between(d + 1, MaxBiasedExponent);
+        ExtendedBits a = Finite(ea);
         const std::uint64_t sb = WithRoundingPattern(Significand(), d + Between(-1, 1)) | IntegerBit;
-        const Bits80 b{static_cast<std::uint16_t>(RandomSign() | (ea - d)), sb};
+        const ExtendedBits b{static_cast<std::uint16_t>(RandomSign() | (ea - d)), sb};
         return Chance(50) ? OperandPair{a, b} : OperandPair{b, a};
     }
     if (kind < 85) {
         // Nearly equal magnitudes: deep cancellation.
-        const Bits80 a = Finite(Between(1, MaxExponent));
-        Bits80 b = a;
-        b.signExponent ^= static_cast<std::uint16_t>(Chance(50) ? 0x8000 : 0);
+        const ExtendedBits a = Finite(Between(1, MaxBiasedExponent));
+        ExtendedBits b = a;
+        b.signExponent ^= static_cast<std::uint16_t>(Chance(50) ? SignBit : 0u);
         b.significand = (a.significand + Next() % 5 - 2) | IntegerBit;
-        if (Chance(30) && (b.signExponent & 0x7FFF) > 1)
+        if (Chance(30) && (b.signExponent & ExponentMask) > 1)
             b = {static_cast<std::uint16_t>(b.signExponent - 1), ~std::uint64_t{0} << Between(0, 3)};
         return {a, b};
     }
@@ -169,16 +157,16 @@ OperandPair OperandGenerator::ForMultiply()
         const std::uint64_t sa = (((Next() | IntegerBit) >> t) << t) | (std::uint64_t{1} << t);
         const std::uint64_t sb = (((Next() | IntegerBit) >> s) << s) | (std::uint64_t{1} << s);
         // The product's exponent mostly inside the normal range.
-        const int target = Chance(80) ? Between(1, MaxExponent) : Between(MaxExponent - 2, MaxExponent + 1);
-        const int ea = Between(std::max(1, target + Bias - 1 - MaxExponent), std::min(MaxExponent, target + Bias - 2));
+        const int target = Chance(80) ? Between(1, MaxBiasedExponent) : Between(MaxBiasedExponent - 2, MaxBiasedExponent + 1);
+        const int ea = Between(std::max(1, target + Bias - 1 - MaxBiasedExponent), std::min(MaxBiasedExponent, target + Bias - 2));
         const int eb = target - ea + Bias - 1;
         return {{static_cast<std::uint16_t>(RandomSign() | ea), sa}, {static_cast<std::uint16_t>(RandomSign() | eb), sb}};
     }
     if (kind < 65) {
         // Product exponent at the top of the range or across the subnormal range.
-        const int ea = Between(1, MaxExponent);
-        const int target = Chance(50) ? Between(MaxExponent - 3, MaxExponent + 2) : Between(-70, 3);
-        const int eb = std::clamp(target - ea + Bias - 1 + Between(0, 1), -64, MaxExponent);
+        const int ea = Between(1, MaxBiasedExponent);
+        const int target = Chance(50) ? Between(MaxBiasedExponent - 3, MaxBiasedExponent + 2) : Between(-70, 3);
+        const int eb = std::clamp(target - ea + Bias - 1 + Between(0, 1), -64, MaxBiasedExponent);
         return {Finite(ea), Finite(eb)};
     }
     if (kind < 85) {
@@ -195,7 +183,7 @@ OperandPair OperandGenerator::ForMultiply()
         const int ea = Between(1, Bias);
         const int eb = -lowest - ea + Bias - 65 + ka + kb + shift + Between(-1, 1);
         return {{static_cast<std::uint16_t>(RandomSign() | ea), ua << (64 - ka)},
-                {static_cast<std::uint16_t>(RandomSign() | std::clamp(eb, 1, MaxExponent)), ub << (64 - kb)}};
+                {static_cast<std::uint16_t>(RandomSign() | std::clamp(eb, 1, MaxBiasedExponent)), ub << (64 - kb)}};
     }
     return {Finite(Between(-64, 3)), Finite(Bias + Between(-70, 70))};
 }
@@ -207,9 +195,9 @@ OperandPair OperandGenerator::ForDivide()
         return {Any(), Any()};
     if (kind < 60) {
         // Quotient exponent at the top of the range or across the subnormal range.
-        const int eb = Between(1, MaxExponent);
-        const int target = Chance(50) ? Between(MaxExponent - 3, MaxExponent + 2) : Between(-70, 3);
-        const int ea = std::clamp(target + eb - Bias + Between(0, 1), -64, MaxExponent);
+        const int eb = Between(1, MaxBiasedExponent);
+        const int target = Chance(50) ? Between(MaxBiasedExponent - 3, MaxBiasedExponent + 2) : Between(-70, 3);
+        const int ea = std::clamp(target + eb - Bias + Between(0, 1), -64, MaxBiasedExponent);
         return {Finite(ea), Finite(eb)};
     }
     if (kind < 85) {
@@ -223,15 +211,15 @@ OperandPair OperandGenerator::ForDivide()
         const std::uint64_t sb = Normalized(ub, shiftB);
         const int lowest = std::countr_zero(Normalized(uq, shiftQ));
         // The quotient's biased exponent is ea − eb + shiftA − shiftB − shiftQ + 16383 + 63.
-        const int eb = Between(Bias + 200, MaxExponent);
+        const int eb = Between(Bias + 200, MaxBiasedExponent);
         const int ea = -lowest + Between(-1, 1) + eb - shiftA + shiftB + shiftQ - Bias - 63;
-        return {{static_cast<std::uint16_t>(RandomSign() | std::clamp(ea, 1, MaxExponent)), sa},
+        return {{static_cast<std::uint16_t>(RandomSign() | std::clamp(ea, 1, MaxBiasedExponent)), sa},
                 {static_cast<std::uint16_t>(RandomSign() | eb), sb}};
     }
     if (kind < 95) {
         // Powers of two as divisors shift the dividend exactly.
-        const Bits80 a = Finite(Between(1, MaxExponent));
-        return {a, {static_cast<std::uint16_t>(RandomSign() | Between(1, MaxExponent)), IntegerBit}};
+        const ExtendedBits a = Finite(Between(1, MaxBiasedExponent));
+        return {a, {static_cast<std::uint16_t>(RandomSign() | Between(1, MaxBiasedExponent)), IntegerBit}};
     }
     return {Any(), Special()};
 }
@@ -239,7 +227,7 @@ OperandPair OperandGenerator::ForDivide()
 OperandPair OperandGenerator::ForCompare()
 {
     const std::uint64_t kind = Below(100);
-    const Bits80 a = Any();
+    const ExtendedBits a = Any();
     if (kind < 25)
         return {a, Any()};
     if (kind < 45)
@@ -248,7 +236,7 @@ OperandPair OperandGenerator::ForCompare()
         return {a, {static_cast<std::uint16_t>(a.signExponent ^ 0x8000), a.significand}};
     if (kind < 80) {
         // Neighbours: one unit in the last place, or one exponent, apart.
-        Bits80 b = a;
+        ExtendedBits b = a;
         if (Chance(50))
             b.significand += Chance(50) ? 1 : ~std::uint64_t{0};
         else
@@ -266,7 +254,7 @@ OperandPair OperandGenerator::ForCompare()
     return {Special(), a};
 }
 
-Bits80 OperandGenerator::ForToDouble()
+ExtendedBits OperandGenerator::ForToDouble()
 {
     const std::uint64_t kind = Below(100);
     if (kind < 30) {
@@ -288,10 +276,10 @@ Bits80 OperandGenerator::ForToDouble()
     if (kind < 90)
         return Any();
     // Far outside the double range both ways.
-    return Chance(50) ? Finite(Between(-64, Bias - 1100)) : Finite(Between(Bias + 1100, MaxExponent));
+    return Chance(50) ? Finite(Between(-64, Bias - 1100)) : Finite(Between(Bias + 1100, MaxBiasedExponent));
 }
 
-Bits80 OperandGenerator::ForRoundToInteger()
+ExtendedBits OperandGenerator::ForRoundToInteger()
 {
     if (Chance(25))
         return Any();
@@ -299,7 +287,7 @@ Bits80 OperandGenerator::ForRoundToInteger()
     return {static_cast<std::uint16_t>(RandomSign() | (Bias + e)), WithRoundingPattern(Significand(), 63 - e) | IntegerBit};
 }
 
-Bits80 OperandGenerator::ForToUint64()
+ExtendedBits OperandGenerator::ForToUint64()
 {
     if (Chance(3))
         return {0, 0};

@@ -8,28 +8,22 @@
 
 #include <cstdint>
 #include <random>
-#include <string>
+
+#include "extended_format.h"
 
 namespace vantrel::differential {
 
-struct Bits80 {
-    std::uint16_t signExponent = 0;
-    std::uint64_t significand = 0;
-};
-
 struct OperandPair {
-    Bits80 a;
-    Bits80 b;
+    ExtendedBits a;
+    ExtendedBits b;
 };
-
-std::string Hex(Bits80 x);
 
 class OperandGenerator {
 public:
     explicit OperandGenerator(std::uint64_t seed) : random_(seed) {}
 
     // Any encoding at all, mostly finite numbers.
-    Bits80 Any();
+    ExtendedBits Any();
 
     OperandPair ForAdd();
     OperandPair ForMultiply();
@@ -38,11 +32,11 @@ public:
 
     // Values near the double rounding point, the double overflow threshold
     // and across the double subnormal range.
-    Bits80 ForToDouble();
+    ExtendedBits ForToDouble();
     // Values near the integer rounding point, from below one half to 2^64.
-    Bits80 ForRoundToInteger();
+    ExtendedBits ForRoundToInteger();
     // Integral values in [0, 2^64).
-    Bits80 ForToUint64();
+    ExtendedBits ForToUint64();
     // Doubles of every class, as bits.
     std::uint64_t DoubleBits();
     // Integers of every length.
@@ -55,16 +49,16 @@ private:
     int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<std::uint64_t>(high - low + 1))); }
     bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
 
-    std::uint16_t RandomSign() { return Chance(50) ? 0x8000 : 0; }
+    std::uint16_t RandomSign() { return static_cast<std::uint16_t>(Chance(50) ? extended_format::SignBit : 0); }
     // A significand with the integer bit set, of a random kind.
     std::uint64_t Significand();
     // The low count bits of significand replaced by a tie, a near-tie, all
     // zeros or all ones, leaving the bits above them random.
     std::uint64_t WithRoundingPattern(std::uint64_t significand, int count);
-    Bits80 Finite(int biasedExponent);
+    ExtendedBits Finite(int biasedExponent);
     // An odd integer of exactly bits bits.
     std::uint64_t ShortInteger(int bits);
-    Bits80 Special();
+    ExtendedBits Special();
 
     std::mt19937_64 random_;
 };

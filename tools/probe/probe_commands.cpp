@@ -99,9 +99,6 @@ private:
     std::string_view rest_;
 };
 
-// The writer takes widths up to this; any wider one counts as this.
-constexpr int MaxWidth = 255;
-
 std::string_view UnitName(LengthUnit unit)
 {
     switch (unit) {
@@ -158,7 +155,7 @@ std::string Write(LineCursor& cursor)
     cursor.End();
     if (width < 0)
         throw BadLine{"the width must not be negative"};
-    return QuoteText(RealToText(value, std::min(int{width}, MaxWidth), int{decimals}).View());
+    return QuoteText(RealToText(value, int{width}, int{decimals}).View());
 }
 
 std::string Scale(LineCursor& cursor)

@@ -3,13 +3,13 @@
 #include <bit>
 #include <limits>
 
+#include "extended_hex.h"
+
 namespace vantrel::probe {
 
 namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
-constexpr std::uint16_t ExponentMask = 0x7FFF;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 // The magnitude of the most negative 32-bit integer.
 constexpr std::int64_t Int32Limit = std::int64_t{1} << 31;
 
@@ -55,21 +55,13 @@ std::optional<ExtendedBits> ParseExtendedBits(std::string_view token)
 
 bool IsCanonical(ExtendedBits bits)
 {
-    const int exponent = bits.signExponent & ExponentMask;
-    const bool integerBit = (bits.significand & IntegerBit) != 0;
-    if (exponent == 0)
+    const bool integerBit = (bits.significand & extended_format::IntegerBit) != 0;
+    if (bits.ExponentField() == 0)
         return !integerBit;
     return integerBit;
 }
 
-std::string FormatExtended(Extended value)
-{
-    std::string out;
-    out.reserve(20);
-    AppendHex(out, value.SignExponent(), 4);
-    AppendHex(out, value.Significand(), 16);
-    return out;
-}
+std::string FormatExtended(Extended value) { return ExtendedHex(value.Bits()); }
 
 std::optional<double> ParseDouble(std::string_view token)
 {

@@ -14,11 +14,6 @@
 
 namespace vantrel::probe {
 
-struct ExtendedBits {
-    std::uint16_t signExponent = 0;
-    std::uint64_t significand = 0;
-};
-
 std::optional<ExtendedBits> ParseExtendedBits(std::string_view token);
 
 // False for the encodings that no arithmetic produces: unnormals (a normal

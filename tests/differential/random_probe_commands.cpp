@@ -1,4 +1,4 @@
-// Prints random vantrel-probe command lines: "probe_commands SEED COUNT".
+// Prints random vantrel-probe command lines: "random_probe_commands SEED COUNT".
 // The same seed gives the same lines everywhere, so that the output of two
 // probes built on different extended types can be compared line by line.
 
