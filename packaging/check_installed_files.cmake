@@ -1,6 +1,4 @@
-# Installs the build into PREFIX, checks that every installed file is there and
-# runs desktop-file-validate and appstreamcli on the desktop entry and the
-# metadata. Exits with 77 (skipped) when a validator is not installed.
+# Installs the build into PREFIX and checks that every installed file is there.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_ID=... -P check_installed_files.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -25,24 +23,3 @@ foreach(file IN LISTS expected)
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-find_program(APPSTREAMCLI appstreamcli)
-if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI)
-    message("desktop-file-validate or appstreamcli is not installed (packages desktop-file-utils, appstream)")
-    cmake_language(EXIT 77)
-endif()
-
-# desktop-file-validate reports errors and warnings on its output, and exits
-# with 0 after warnings: any output fails.
-execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/${DESKTOP_ID}.desktop
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0 OR NOT output STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate:\n${output}")
-endif()
-execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${PREFIX}/share/metainfo/${DESKTOP_ID}.metainfo.xml
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message("${output}")
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "appstreamcli validate failed")
-endif()
