@@ -60,8 +60,8 @@ private:
     QPointer<QWidget> mainWindow_;
 };
 
-// A dialog of the main window for the window manager: no taskbar entry, no
-// minimise or maximise button, no icon in its caption.
+// A dialog of the main window for the window manager, which then minimises
+// and restores both together: the blocked main window is never left alone.
 void BelongToMainWindow(QDialog& dialog, const QWidget* mainWindow)
 {
     if (!mainWindow || !mainWindow->windowHandle())
