@@ -5,13 +5,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "about_window.h"
 #include "accessible_windows.h"
 #include "key_repeat.h"
 #include "layout_scaling.h"
+#include "main_window.h"
 #include "resource_image.h"
 #include "stored_layout.h"
-#include "unit1.h"
-#include "unit2.h"
 
 // Resources live in the static UI library, so their registration must be
 // pulled in explicitly; the macro only works outside a namespace.
@@ -21,8 +21,6 @@ static void RegisterResources()
 }
 
 namespace vantrel {
-
-StoredLengths Lengths;
 
 namespace {
 

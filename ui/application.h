@@ -16,15 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "conversion.h"
 #include "hints.h"
 
 class QKeyEvent;
 
 namespace vantrel {
-
-// The stored lengths of the whole program; only the update writes them.
-extern StoredLengths Lengths;
 
 // The error box's text: the message with a "." appended when its last
 // character has a higher code than ".".
@@ -44,7 +40,6 @@ public:
 
     static Application& Instance();
 
-    QString Title() const { return title_; }
     void SetTitle(const QString& title);
 
     // Builds a window from its stored layout and keeps it hidden; the first

@@ -23,7 +23,7 @@
 #include "latency_tools.h"
 
 #include "application.h"
-#include "unit1.h"
+#include "main_window.h"
 
 namespace {
 

@@ -145,37 +145,29 @@ void AboutWindowTest::movedPositionIsKeptAndFocusRestsOnTheHelpButton()
     QCOMPARE(Focus(), Form1->BitBtn3);
 }
 
+// The controls' texts; their positions and sizes are checked at every
+// density, 96 dpi included, by display_density_test.
 void AboutWindowTest::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // labels size themselves: only their corner counts
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Panel1") << "Panel1" << QRect(16, 16, 321, 201) << "";
-    QTest::newRow("ProgramIcon") << "ProgramIcon" << QRect(8, 8, 65, 57) << "";
-    QTest::newRow("ProductName") << "ProductName" << QRect(88, 16, -1, -1) << "Vantrel";
-    QTest::newRow("Version") << "Version" << QRect(88, 40, -1, -1) << "Version: 1.0.1";
-    QTest::newRow("Copyright") << "Copyright" << QRect(8, 72, 303, -1) << "";
-    QTest::newRow("Comments") << "Comments" << QRect(8, 136, 281, -1)
+    QTest::newRow("ProductName") << "ProductName" << "Vantrel";
+    QTest::newRow("Version") << "Version" << "Version: 1.0.1";
+    QTest::newRow("Comments") << "Comments"
                               << "Achtung: Vantrel ist kein streng geheimes militärische Produkt, sonderen ein "
                                  "\"Taschenrechner für den Layouter. Er ermöglicht die Umrechung metrischer Maße in "
                                  "die in der Platinenentwicklung gängigen Zoll-Maße. Viel Spaß damit!";
-    QTest::newRow("OKButton") << "OKButton" << QRect(143, 236, 75, 25) << "OK";
+    QTest::newRow("OKButton") << "OKButton" << "OK";
 }
 
 void AboutWindowTest::layout()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
     auto* control = AboutBox->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->pos(), geometry.topLeft());
-    if (geometry.width() > 0)
-        QCOMPARE(control->width(), geometry.width());
-    if (geometry.height() > 0)
-        QCOMPARE(control->height(), geometry.height());
     if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty())
         QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QPushButton*>(control))

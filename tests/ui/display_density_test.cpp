@@ -84,6 +84,14 @@ QWidget* Control(const QString& name)
     return control ? control : AboutBox->findChild<QWidget*>(name);
 }
 
+// A main window control's corner in the window itself: its parent, the
+// client area, starts at the window's corner.
+void ExpectCornerInWindow(QWidget* control, const QRect& stored)
+{
+    if (control->window() == Form1)
+        QCOMPARE(control->mapTo(Form1, QPoint(0, 0)), Rule(stored).topLeft());
+}
+
 QString WithoutMnemonic(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
@@ -192,6 +200,7 @@ void DisplayDensityTest::controls()
     QWidget* control = Control(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), Rule(stored));
+    ExpectCornerInWindow(control, stored);
 }
 
 void DisplayDensityTest::labelsTakeTheSizeOfTheirText_data()
@@ -216,6 +225,7 @@ void DisplayDensityTest::labelsTakeTheSizeOfTheirText()
     auto* label = qobject_cast<QLabel*>(Control(name));
     QVERIFY(label);
     QCOMPARE(label->pos(), Rule(stored).topLeft());
+    ExpectCornerInWindow(label, stored);
     if (label->wordWrap()) {
         QCOMPARE(label->width(), Rule(stored.width()));
         QCOMPARE(label->height(), label->heightForWidth(label->width()));

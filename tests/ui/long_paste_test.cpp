@@ -11,6 +11,7 @@
 
 #include <bit>
 
+#include "program_state.h"
 #include "ui_test_main.h"
 
 namespace {

@@ -120,40 +120,37 @@ void MainWindowTest::startState()
     QVERIFY(!AboutBox->isVisible());
 }
 
+// The controls' texts and hints; their positions and sizes are checked at
+// every density, 96 dpi included, by display_density_test.
 void MainWindowTest::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // labels size themselves: only their corner counts
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("Label1") << "Label1" << QRect(168, 24, -1, -1) << "mm" << "";
-    QTest::newRow("Label2") << "Label2" << QRect(168, 72, -1, -1) << "inch" << "";
-    QTest::newRow("Label3") << "Label3" << QRect(168, 120, -1, -1) << "mil" << "";
-    QTest::newRow("Image1") << "Image1" << QRect(224, 16, 120, 97) << ""
+    QTest::newRow("Label1") << "Label1" << "mm" << "";
+    QTest::newRow("Label2") << "Label2" << "inch" << "";
+    QTest::newRow("Label3") << "Label3" << "mil" << "";
+    QTest::newRow("Image1") << "Image1" << ""
                             << "Kesto's-Vantrel: Eine große Hilfe für den Layouter";
-    QTest::newRow("Edit1") << "Edit1" << QRect(16, 24, 145, 21) << "0" << "Hier Maß in mm eigeben";
-    QTest::newRow("Edit2") << "Edit2" << QRect(16, 72, 145, 21) << "0" << "Hier Maß in  inch (=Zoll) eigeben";
-    QTest::newRow("Edit3") << "Edit3" << QRect(16, 120, 145, 21) << "0"
+    QTest::newRow("Edit1") << "Edit1" << "0" << "Hier Maß in mm eigeben";
+    QTest::newRow("Edit2") << "Edit2" << "0" << "Hier Maß in  inch (=Zoll) eigeben";
+    QTest::newRow("Edit3") << "Edit3" << "0"
                            << "Hier Maß in \"mil\" (=1/1000 Zoll) eigeben";
-    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(256, 168, 89, 25) << "&Close" << "den Schmarrn beenden";
-    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(144, 168, 89, 25) << "&Help" << "Ein paar Worte zum Programm";
-    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(16, 168, 113, 17) << "genauer Rechnen"
+    QTest::newRow("BitBtn2") << "BitBtn2" << "&Close" << "den Schmarrn beenden";
+    QTest::newRow("BitBtn3") << "BitBtn3" << "&Help" << "Ein paar Worte zum Programm";
+    QTest::newRow("CheckBox1") << "CheckBox1" << "genauer Rechnen"
                                << "ohne Rundung berechnen ...";
 }
 
 void MainWindowTest::layout()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(QString, hint);
 
     QWidget* control = Control(name);
     QVERIFY(control);
-    QCOMPARE(control->mapTo(Form1, QPoint(0, 0)), geometry.topLeft());
-    if (geometry.width() > 0)
-        QCOMPARE(control->size(), geometry.size());
     QCOMPARE(control->toolTip(), hint);
     if (auto* label = qobject_cast<QLabel*>(control))
         QCOMPARE(label->text(), text);

@@ -11,9 +11,9 @@
 
 #include <functional>
 
+#include "about_window.h"
 #include "application.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "main_window.h"
 
 // Whether the window system lets the program activate its windows and place
 // them where it wants. A Wayland compositor decides both itself, and a

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "overflow.h"
+#include "program_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ui_unit2.h"
+#include "ui_about_window.h"
 
 class TAboutBox : public QDialog, public Ui::TAboutBox {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "ui_unit1.h"
+#include "ui_main_window.h"
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "unit2.h"
+#include "about_window.h"
 
 #include "form_events.h"
 #include "stored_layout.h"

@@ -1,10 +1,11 @@
-#include "unit1.h"
+#include "main_window.h"
 
+#include "about_window.h"
 #include "application.h"
 #include "form_events.h"
 #include "modal_form.h"
+#include "program_state.h"
 #include "stored_layout.h"
-#include "unit2.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,0 +1,7 @@
+#include "program_state.h"
+
+namespace vantrel {
+
+StoredLengths Lengths;
+
+} // namespace vantrel
