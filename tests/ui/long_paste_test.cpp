@@ -133,6 +133,8 @@ void LongPasteTest::pastedTextIsHeldWholeAndConverted_data()
 
 void LongPasteTest::pastedTextIsHeldWholeAndConverted()
 {
+    // The paste and the typed key go to the focused field.
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, source);
     QFETCH(QString, pasted);
     QFETCH(QStringList, converted);
