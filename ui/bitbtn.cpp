@@ -1,7 +1,10 @@
 #include "bitbtn.h"
 
+#include <algorithm>
+
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -32,6 +35,39 @@ QIcon GlyphIcon(const QString& resource)
     if (strip.width() >= 2 * size)
         icon.addPixmap(QPixmap::fromImage(strip.copy(size, 0, size, size)), QIcon::Disabled);
     return icon;
+}
+
+// A dark face: the button's caption is lighter than its face.
+bool IsDarkFace(const QPalette& palette)
+{
+    return palette.color(QPalette::Button).lightnessF() < palette.color(QPalette::ButtonText).lightnessF();
+}
+
+// The glyphs' outlines are black and navy, which vanish on a dark face; there
+// a rim of the caption's colour, width pixels wide, sets the glyph off. The
+// rim lies outside the glyph's square, which grows by it on every side.
+QPixmap WithRim(const QPixmap& glyph, const QColor& rim, int width)
+{
+    const QImage shape = glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage silhouette = shape;
+    {
+        QPainter painter(&silhouette);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(silhouette.rect(), rim);
+    }
+    QImage result(shape.size() + QSize(2 * width, 2 * width), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    {
+        QPainter painter(&result);
+        for (int y = 0; y <= 2 * width; ++y) {
+            for (int x = 0; x <= 2 * width; ++x)
+                painter.drawImage(x, y, silhouette);
+        }
+        painter.drawImage(width, width, shape);
+    }
+    QPixmap framed = QPixmap::fromImage(result);
+    framed.setDevicePixelRatio(glyph.devicePixelRatio());
+    return framed;
 }
 
 } // namespace
@@ -69,6 +105,16 @@ int TBitBtn::GlyphGap() const
 }
 
 QPixmap TBitBtn::Glyph() const
+{
+    const QPixmap glyph = DrawnGlyph();
+    if (glyph.isNull() || !IsDarkFace(palette()))
+        return glyph;
+    // One pixel at 96 dpi, scaled like the glyph.
+    const int rim = std::max(1, qRound(glyph.width() / static_cast<double>(DesignGlyphSize)));
+    return WithRim(glyph, palette().color(QPalette::ButtonText), rim);
+}
+
+QPixmap TBitBtn::DrawnGlyph() const
 {
     if (icon().isNull())
         return {};
@@ -114,8 +160,12 @@ void TBitBtn::paintEvent(QPaintEvent*)
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const int left = area.x() + (area.width() - (glyphSize.width() + gap + captionWidth)) / 2;
-    if (!glyph.isNull())
-        painter.drawPixmap(QPoint(left, area.y() + (area.height() - glyphSize.height()) / 2), glyph);
+    if (!glyph.isNull()) {
+        // A rim stands out of the glyph's square by the same on every side.
+        const QSize rim = (glyph.deviceIndependentSize().toSize() - glyphSize) / 2;
+        const int top = area.y() + (area.height() - glyphSize.height()) / 2;
+        painter.drawPixmap(QPoint(left - rim.width(), top - rim.height()), glyph);
+    }
     const QRect caption(left + glyphSize.width() + gap, area.y(), captionWidth, area.height());
     style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }

@@ -26,13 +26,16 @@ public:
     // The space between glyph and caption at the current glyph size.
     int GlyphGap() const;
     // The glyph as painted: the drawn bitmap at 96 dpi, the vector art
-    // rendered at the glyph size elsewhere.
+    // rendered at the glyph size elsewhere; on a dark face with a light rim
+    // around it, which makes the pixmap larger by the rim on every side.
     QPixmap Glyph() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap DrawnGlyph() const;
+
     TBitBtnKind kind_ = bkCustom;
     QString vectorGlyph_;
     QMetaObject::Connection closeOnClick_;

@@ -1,6 +1,7 @@
 // The windows under a light and a dark colour scheme: the clip art's ink takes
-// the window's text colour and every control's text keeps a contrast of at
-// least 4.5:1 against its background.
+// the window's text colour, every control's text keeps a contrast of at least
+// 4.5:1 against its background, and the button glyphs' edges 3:1 against the
+// button face.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui_test_main.h"
@@ -27,6 +29,30 @@ double Contrast(const QColor& a, const QColor& b)
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The lowest contrast against face along a glyph's outer edge: its opaque
+// pixels next to a transparent one or to the border, each laid over the face.
+double EdgeContrast(const QImage& glyph, const QColor& face)
+{
+    const QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+    const auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 128;
+    };
+    double lowest = 21.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!opaque(x, y) || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1)))
+                continue;
+            const QColor pixel = image.pixelColor(x, y);
+            const float a = pixel.alphaF();
+            const QColor shown = QColor::fromRgbF(pixel.redF() * a + face.redF() * (1 - a),
+                                                  pixel.greenF() * a + face.greenF() * (1 - a),
+                                                  pixel.blueF() * a + face.blueF() * (1 - a));
+            lowest = std::min(lowest, Contrast(shown, face));
+        }
+    }
+    return lowest;
 }
 
 // A dark scheme as a desktop would give it to Qt.
@@ -113,6 +139,11 @@ void DarkPaletteTest::schemes()
             QVERIFY2(contrast >= 4.5, qPrintable(text.control->objectName() + QStringLiteral(": ") +
                                                  QString::number(contrast)));
         }
+    }
+    // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
+    for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
+        const double edge = EdgeContrast(button->Glyph().toImage(), palette.color(QPalette::Button));
+        QVERIFY2(edge >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(edge)));
     }
     const double tip = Contrast(palette.color(QPalette::ToolTipText), palette.color(QPalette::ToolTipBase));
     QVERIFY2(tip >= 4.5, qPrintable(QString::number(tip)));
