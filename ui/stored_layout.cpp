@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "long_text_caret.h"
 #include "resource_image.h"
 #include "substitute_font.h"
 #include "vector_picture.h"
@@ -134,8 +135,10 @@ void ApplyStoredLayout(QWidget& window)
             UseWholePixelFont(*child);
     }
     ScaleToDisplay(window);
-    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
         new HiddenInactiveSelection(*field);
+        SteadyCaretForLongText(*field);
+    }
     new FirstShowing(window);
 }
 

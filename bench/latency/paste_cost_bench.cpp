@@ -23,11 +23,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -258,8 +260,12 @@ int main(int argc, char** argv)
     // The long text stays in Edit1, where the caret blinks.
     const int paintsBefore = paints.Count(Form1->Edit1);
     const Stopwatch idle;
-    while (idle.Read().elapsedMs < IdleMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        // Waits in the event loop, as the program does between the user's keys.
+        QEventLoop loop;
+        QTimer::singleShot(IdleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     const Span idleSpan = idle.Read();
     std::printf("then %.0f s without input: Edit1 repainted %d times, the thread on a processor %.0f %% of the time\n",
                 idleSpan.elapsedMs / 1000, paints.Count(Form1->Edit1) - paintsBefore,

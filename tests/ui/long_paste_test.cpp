@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStyleHints>
 
 #include <bit>
 
@@ -93,6 +94,31 @@ QStringList StrokeAskingProbe(int source, Qt::Key key, Qt::KeyboardModifiers mod
     return expected;
 }
 
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// Paint events that reach the field while the program waits for input for
+// two blink periods of the desktop's caret.
+int IdleRepaints(QLineEdit& field, int desktopFlashTime)
+{
+    QCoreApplication::processEvents();
+    auto* counter = new PaintCounter(field);
+    QTest::qWait(2 * desktopFlashTime + 100);
+    const int count = counter->count;
+    delete counter;
+    return count;
+}
+
 } // namespace
 
 class LongPasteTest : public QObject {
@@ -101,6 +127,7 @@ class LongPasteTest : public QObject {
 private slots:
     void pastedTextIsHeldWholeAndConverted_data();
     void pastedTextIsHeldWholeAndConverted();
+    void caretStandsStillInALongText();
     void cleanup();
 };
 
@@ -161,6 +188,36 @@ void LongPasteTest::pastedTextIsHeldWholeAndConverted()
     for (QString& text : typedOn)
         text = text.rightJustified(12);
     QCOMPARE(OtherFieldTexts(source), typedOn);
+}
+
+// Every repaint of a field lays out its whole text: with a pasted mebibyte
+// in the focused field a blinking caret would keep the idle program busy.
+void LongPasteTest::caretStandsStillInALongText()
+{
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int desktop = hints->cursorFlashTime();
+    QVERIFY(desktop > 0);
+    QLineEdit* longField = Field(0);
+    longField->setFocus(Qt::TabFocusReason);
+    longField->selectAll();
+    QGuiApplication::clipboard()->setText(QString(1048572, QLatin1Char(' ')) + QStringLiteral("25.4"));
+    QTest::keyClick(longField, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(longField->text().size(), 1048576);
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    QCOMPARE(IdleRepaints(*longField, desktop), 0);
+
+    // The caret blinks again where the text is short: in another field, and
+    // in this one once the long text is gone.
+    Field(1)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(hints->cursorFlashTime(), desktop);
+    QVERIFY(IdleRepaints(*Field(1), desktop) >= 2);
+    longField->setFocus(Qt::TabFocusReason);
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    longField->selectAll();
+    QTest::keyClick(longField, Qt::Key_1);
+    QCOMPARE(longField->text(), QStringLiteral("1"));
+    QCOMPARE(hints->cursorFlashTime(), desktop);
 }
 
 VANTREL_UI_TEST_MAIN(LongPasteTest)
