@@ -8,16 +8,32 @@
 
 namespace vantrel {
 
-bool UseDetectableAutoRepeat()
+namespace {
+
+Display* ProgramDisplay()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+} // namespace
+
+bool UseDetectableAutoRepeat()
+{
+    Display* display = ProgramDisplay();
     if (!display)
         return false;
     // Qt's connection to the server is this display's: the setting, kept
     // per client by the server, applies to the events Qt reads.
     Bool supported = False;
     return XkbSetDetectableAutoRepeat(display, True, &supported) && supported;
+}
+
+bool DetectableAutoRepeatIsOn()
+{
+    Display* display = ProgramDisplay();
+    Bool supported = False;
+    return display && XkbGetDetectableAutoRepeat(display, &supported) && supported;
 }
 
 } // namespace vantrel

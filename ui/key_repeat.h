@@ -18,4 +18,8 @@ namespace vantrel {
 // window system, where there is nothing to ask.
 bool UseDetectableAutoRepeat();
 
+// Whether the program's connection has detectable auto-repeat now; false on
+// every window system other than X11.
+bool DetectableAutoRepeatIsOn();
+
 } // namespace vantrel

@@ -113,7 +113,8 @@ private slots:
 void X11InputTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(vantrel::UseDetectableAutoRepeat(), "the X server grants no detectable auto-repeat");
+    // Asked for by the program at its start, not by the test.
+    QVERIFY2(vantrel::DetectableAutoRepeatIsOn(), "the program runs without the server's detectable auto-repeat");
     QVERIFY2(Xdotool({QStringLiteral("version")}), "xdotool is missing (Debian package xdotool)");
 }
 
