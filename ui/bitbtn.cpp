@@ -80,6 +80,7 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent)
 void TBitBtn::setKind(TBitBtnKind kind)
 {
     kind_ = kind;
+    glyphKey_ = {};
     disconnect(closeOnClick_);
     switch (kind) {
     case bkClose:
@@ -106,12 +107,19 @@ int TBitBtn::GlyphGap() const
 
 QPixmap TBitBtn::Glyph() const
 {
-    const QPixmap glyph = DrawnGlyph();
-    if (glyph.isNull() || !IsDarkFace(palette()))
-        return glyph;
-    // One pixel at 96 dpi, scaled like the glyph.
-    const int rim = std::max(1, qRound(glyph.width() / static_cast<double>(DesignGlyphSize)));
-    return WithRim(glyph, palette().color(QPalette::ButtonText), rim);
+    // Drawn anew only when what it depends on changes, not at every paint.
+    const GlyphKey key{iconSize(), devicePixelRatioF(), isEnabled(), palette().color(QPalette::Button).rgba(),
+                       palette().color(QPalette::ButtonText).rgba()};
+    if (key == glyphKey_)
+        return glyph_;
+    glyphKey_ = key;
+    glyph_ = DrawnGlyph();
+    if (!glyph_.isNull() && IsDarkFace(palette())) {
+        // One pixel at 96 dpi, scaled like the glyph.
+        const int rim = std::max(1, qRound(glyph_.width() / static_cast<double>(DesignGlyphSize)));
+        glyph_ = WithRim(glyph_, palette().color(QPalette::ButtonText), rim);
+    }
+    return glyph_;
 }
 
 QPixmap TBitBtn::DrawnGlyph() const

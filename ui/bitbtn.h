@@ -34,9 +34,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the painted glyph depends on besides the kind.
+    struct GlyphKey {
+        QSize size;
+        qreal ratio = 0;
+        bool enabled = false;
+        QRgb face = 0;
+        QRgb caption = 0;
+        bool operator==(const GlyphKey&) const = default;
+    };
+
     QPixmap DrawnGlyph() const;
 
     TBitBtnKind kind_ = bkCustom;
     QString vectorGlyph_;
     QMetaObject::Connection closeOnClick_;
+    mutable GlyphKey glyphKey_;
+    mutable QPixmap glyph_;
 };

@@ -9,17 +9,23 @@ namespace vantrel {
 
 namespace {
 
+// Loads the bitmap font where fontconfig does not list it, once; every later
+// call gives the same answer without asking the font database again.
 bool HasBitmapFont()
 {
-    return QFontDatabase::families().contains(QString::fromLatin1(BitmapFontFamily));
+    static const bool available = [] {
+        if (QFontDatabase::families().contains(QString::fromLatin1(BitmapFontFamily)))
+            return true;
+        return QFontDatabase::addApplicationFont(QString::fromLatin1(BitmapFontFile)) != -1;
+    }();
+    return available;
 }
 
 } // namespace
 
 void LoadSubstituteFonts()
 {
-    if (!HasBitmapFont())
-        QFontDatabase::addApplicationFont(QString::fromLatin1(BitmapFontFile));
+    HasBitmapFont();
 }
 
 void UseSubstituteFamily(QFont& font, double devicePixelRatio)

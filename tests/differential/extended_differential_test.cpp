@@ -56,11 +56,7 @@ std::uint64_t Seed()
 struct Outcome {
     bool overflow = false;
     ExtendedBits bits;
-    friend bool operator==(Outcome a, Outcome b)
-    {
-        return a.overflow == b.overflow && a.bits.signExponent == b.bits.signExponent &&
-               a.bits.significand == b.bits.significand;
-    }
+    friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 std::string Describe(Outcome o) { return o.overflow ? std::string("EOverflow") : ExtendedHex(o.bits); }
@@ -68,13 +64,13 @@ std::string Describe(Outcome o) { return o.overflow ? std::string("EOverflow") :
 template <typename T>
 T Make(ExtendedBits b)
 {
-    return T::FromBits(b.signExponent, b.significand);
+    return T::FromBits(b);
 }
 
 template <typename T>
 Outcome OutcomeOf(T x)
 {
-    return {false, {x.SignExponent(), x.Significand()}};
+    return {false, x.Bits()};
 }
 
 template <typename T, typename F>

@@ -166,9 +166,10 @@ void X11InputTest::heldKeyUpdatesOnceAtItsRelease()
     QCOMPARE(inchChanges.size(), 1);
     QCOMPARE(milChanges.size(), 1);
     // The key did repeat: the text or the caret moved more than one step.
-    if (key == QLatin1String("Left"))
+    if (key == QLatin1String("Left")) {
         QVERIFY(field->cursorPosition() < 17);
-    else if (after.isEmpty())
+        QCOMPARE(field->text(), after);
+    } else if (after.isEmpty())
         QCOMPARE(field->text(), after);
     else
         QVERIFY(field->text().startsWith(after));
