@@ -101,14 +101,16 @@ void Hints::Show(QWidget* control, const QPoint& pointer)
     if (!window_) {
         window_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
         window_->setTextFormat(Qt::PlainText);
-        window_->setPalette(QToolTip::palette());
-        window_->setFont(QToolTip::font());
         window_->setForegroundRole(QPalette::ToolTipText);
         window_->setBackgroundRole(QPalette::ToolTipBase);
         window_->setAutoFillBackground(true);
         window_->setFrameStyle(QFrame::Box | QFrame::Plain);
         window_->setMargin(2);
     }
+    // The desktop's tooltip colours and font as they are now: its scheme may
+    // have changed since the last hint.
+    window_->setPalette(QToolTip::palette());
+    window_->setFont(QToolTip::font());
     const QScreen* screen = QGuiApplication::screenAt(pointer);
     const QRect area = (screen ? screen : control->screen())->geometry();
     window_->setText(control->toolTip().section(QLatin1Char('|'), 0, 0));

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,8 @@ void DarkPaletteTest::schemes()
 {
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
+    // A desktop's scheme brings the tooltips' colours too.
+    QToolTip::setPalette(palette);
     QCoreApplication::processEvents();
     const QColor window = palette.color(QPalette::Window);
 
@@ -145,8 +148,16 @@ void DarkPaletteTest::schemes()
         const double edge = EdgeContrast(button->Glyph().toImage(), palette.color(QPalette::Button));
         QVERIFY2(edge >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(edge)));
     }
-    const double tip = Contrast(palette.color(QPalette::ToolTipText), palette.color(QPalette::ToolTipBase));
-    QVERIFY2(tip >= 4.5, qPrintable(QString::number(tip)));
+    // A hint shows in the scheme's tooltip colours, also after the scheme changed.
+    AskForHint(Form1->Edit1);
+    const QLabel* hint = ShownHintWindow();
+    QVERIFY(hint);
+    const QColor tipText = hint->palette().color(QPalette::ToolTipText);
+    const QColor tipBase = hint->palette().color(QPalette::ToolTipBase);
+    QCOMPARE(tipText, palette.color(QPalette::ToolTipText));
+    QCOMPARE(tipBase, palette.color(QPalette::ToolTipBase));
+    QVERIFY2(Contrast(tipText, tipBase) >= 4.5, qPrintable(QString::number(Contrast(tipText, tipBase))));
+    QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
 }
 
 VANTREL_UI_TEST_MAIN(DarkPaletteTest)

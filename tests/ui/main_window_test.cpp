@@ -485,18 +485,6 @@ void MainWindowTest::toolTipShowsHint_data()
         QTest::newRow(name) << name;
 }
 
-namespace {
-
-// Asks control for its hint as Qt does once the pointer has rested on it.
-void AskForHint(QWidget* control)
-{
-    const QPoint inside(control->width() / 2, control->height() / 2);
-    QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
-    QApplication::sendEvent(control, &help);
-}
-
-} // namespace
-
 // A hint shows as the tooltip at once when asked for, and a key press,
 // even of Shift alone, hides it at once.
 void MainWindowTest::toolTipShowsHint()

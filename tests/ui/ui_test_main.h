@@ -4,6 +4,7 @@
 // shows the main window and runs one test class against the real windows.
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -67,14 +68,28 @@ inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
 }
 
 // The text of the hint window that shows, or a null string when none shows.
-inline QString ShownHint()
+inline QLabel* ShownHintWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* label = qobject_cast<QLabel*>(window);
         if (label && label->windowType() == Qt::ToolTip && label->isVisible())
-            return label->text();
+            return label;
     }
-    return QString();
+    return nullptr;
+}
+
+inline QString ShownHint()
+{
+    const QLabel* window = ShownHintWindow();
+    return window ? window->text() : QString();
+}
+
+// Asks for the control's hint as a pointer resting on its middle would.
+inline void AskForHint(QWidget* control)
+{
+    const QPoint inside(control->width() / 2, control->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &help);
 }
 
 // Acts on each modal window once it is up and active; set up before the
