@@ -73,8 +73,14 @@ pids=("$xvfb_pid")
 config="$(mktemp -d)"
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$display_file" "$config"; }
 trap cleanup EXIT
+# The number comes once the server accepts connections.
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$display_file")"
+display="$(head -1 "$display_file")"
+if [[ ! "$display" =~ ^[0-9]+$ ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "our Xvfb did not start" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 if [ "$dark" -eq 1 ]; then
@@ -99,7 +105,6 @@ ForegroundNormal=236,238,240
 COLOURS
 fi
 
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 openbox >/dev/null 2>&1 &
 pids+=("$!")
