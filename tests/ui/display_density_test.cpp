@@ -14,7 +14,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "bitbtn.h"
 #include "modal_form.h"
@@ -123,6 +125,7 @@ class DisplayDensityTest : public QObject {
 private slots:
     void initTestCase();
     void densityReachesTheWindows();
+    void sizesOfTheReadmeTable();
     void clientAreas();
     void controls_data();
     void controls();
@@ -164,6 +167,38 @@ void DisplayDensityTest::densityReachesTheWindows()
         QCOMPARE(window->logicalDpiY(), TestDpi());
         QCOMPARE(window->devicePixelRatioF(), TestPixelRatio());
     }
+}
+
+// The README's table of densities, literally: the window font, its line
+// height and the sizes of both windows there. Where Qt adds a scaling of its
+// own, the bitmap font cannot serve at 96 dpi, and the scalable font's line
+// height of 12 pixels makes the windows 12/13 of their design size.
+void DisplayDensityTest::sizesOfTheReadmeTable()
+{
+    struct Row {
+        int dpi;
+        bool qtScales;
+        int fontPixels;
+        int lineHeight;
+        QSize mainWindow;
+        QSize aboutWindow;
+    };
+    static const Row rows[] = {
+        {96, false, 11, 13, {366, 207}, {354, 274}},
+        {120, false, 14, 16, {450, 255}, {436, 337}},
+        {144, false, 17, 20, {563, 318}, {545, 422}},
+        {192, false, 22, 25, {704, 398}, {681, 527}},
+        {96, true, 11, 12, {338, 191}, {327, 253}},
+        {144, true, 17, 20, {563, 318}, {545, 422}},
+    };
+    const bool qtScales = TestPixelRatio() != 1.0;
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const Row& r) { return r.dpi == TestDpi() && r.qtScales == qtScales; });
+    QVERIFY2(row != std::end(rows), "no row for this density");
+    QCOMPARE(Form1->font().pixelSize(), row->fontPixels);
+    QCOMPARE(QFontMetrics(Form1->font()).height(), row->lineHeight);
+    QCOMPARE(Form1->size(), row->mainWindow);
+    QCOMPARE(AboutBox->size(), row->aboutWindow);
 }
 
 void DisplayDensityTest::clientAreas()

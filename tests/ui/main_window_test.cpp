@@ -79,22 +79,11 @@ private slots:
     void toolTipFollowsOntoPictureAndStays();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
-    void init();
     void cleanup();
 };
 
 // Back to the state after start: every field "0", precise mode off, the
 // stored size, the focus in Edit1 with its text selected.
-// The cases that need neither the focus nor a placed, activated window run
-// everywhere.
-void MainWindowTest::init()
-{
-    static const QStringList anywhere = {"layout", "windowFontIsExactAtNinetySixDpi", "wholeCheckBoxAreaToggles",
-                                         "scrollBarsBelowControlArea"};
-    if (!anywhere.contains(QString::fromLatin1(QTest::currentTestFunction())))
-        VANTREL_REQUIRE_ACTIVE_WINDOWS();
-}
-
 void MainWindowTest::cleanup()
 {
     for (int i = 0; i < 3; ++i)
@@ -110,6 +99,7 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::startState()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Vantrel"));
     QCOMPARE(Form1->pos(), QPoint(343, 266));
     QCOMPARE(Form1->size(), QSize(366, 207));
@@ -196,6 +186,7 @@ void MainWindowTest::wholeCheckBoxAreaToggles()
 
 void MainWindowTest::typingConvertsAtKeyRelease()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyPress(Focus(), Qt::Key_2, Qt::NoModifier);
     QCOMPARE(FieldTexts(), QStringList({"2", "0", "0"}));
     QTest::keyRelease(Focus(), Qt::Key_2, Qt::NoModifier);
@@ -204,6 +195,7 @@ void MainWindowTest::typingConvertsAtKeyRelease()
 
 void MainWindowTest::tabReDerivesFromTheEnteredField()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_1);
     QCOMPARE(FieldTexts(), QStringList({"1", "      0.0394", "          39"}));
     Stroke(Qt::Key_Tab);
@@ -219,6 +211,7 @@ void MainWindowTest::tabReDerivesFromTheEnteredField()
 
 void MainWindowTest::checkBoxWaitsForTheNextKeyRelease()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_2);
     QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
     QVERIFY(Form1->CheckBox1->isChecked());
@@ -231,6 +224,7 @@ void MainWindowTest::checkBoxWaitsForTheNextKeyRelease()
 
 void MainWindowTest::heldBackspaceUpdatesOnce()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClicks(Focus(), QStringLiteral("123"));
     QCOMPARE(FieldTexts(), QStringList({"123", "      4.8425", "        4843"}));
     QTest::keyPress(Focus(), Qt::Key_Backspace);
@@ -274,6 +268,7 @@ void MainWindowTest::loneKeyReleaseUpdates_data()
 // nothing.
 void MainWindowTest::loneKeyReleaseUpdates()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QTest::keyClick(Focus(), Qt::Key_2);
@@ -290,6 +285,7 @@ void MainWindowTest::loneKeyReleaseUpdates()
 // converts from the field.
 void MainWindowTest::menuKeyReleaseConverts()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_2);
     Form1->Edit2->setText(QStringLiteral("0"));
     Form1->Edit3->setText(QStringLiteral("0"));
@@ -317,6 +313,7 @@ void MainWindowTest::overflowShowsErrorBox_data()
 // when it comes up in the field, and the next key release converts.
 void MainWindowTest::overflowShowsErrorBox()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, field);
     QLineEdit* edit = Field(field);
     edit->setFocus(Qt::TabFocusReason);
@@ -366,6 +363,7 @@ void MainWindowTest::overflowShowsErrorBox()
 // later, fresh press of the same key in a field.
 void MainWindowTest::lostReleaseFromErrorBoxSwallowsNothingLater()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     Form1->Edit1->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(Form1->Edit1, QStringLiteral("1e40"));
     ModalWatcher watcher([&](QWidget*) { QTest::keyPress(Focus(), Qt::Key_Return); });
@@ -393,6 +391,7 @@ void MainWindowTest::arrowKeysMoveFocusAmongButtons_data()
 
 void MainWindowTest::arrowKeysMoveFocusAmongButtons()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
@@ -424,6 +423,7 @@ void MainWindowTest::helpKeys_data()
 
 void MainWindowTest::helpKeys()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -489,6 +489,7 @@ void MainWindowTest::toolTipShowsHint_data()
 // even of Shift alone, hides it at once.
 void MainWindowTest::toolTipShowsHint()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, name);
     QWidget* control = Control(name);
     AskForHint(control);
@@ -502,6 +503,7 @@ void MainWindowTest::toolTipShowsHint()
 // moving onto another control with a hint shows that one without delay.
 void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     const QString hint = Form1->Edit1->toolTip();
     Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
     AskForHint(Form1->Edit1);
@@ -525,6 +527,7 @@ void MainWindowTest::toolTipHidesAtOnce_data()
 
 void MainWindowTest::toolTipHidesAtOnce()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, event);
     const QPoint inside(10, 5);
     QTest::mouseMove(Form1->CheckBox1, inside);
@@ -557,6 +560,7 @@ void MainWindowTest::toolTipHidesAtOnce()
 // hint shows at once and stays until its display time is up.
 void MainWindowTest::toolTipFollowsOntoPictureAndStays()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::mouseMove(Form1->Edit1, QPoint(20, 10));
     AskForHint(Form1->Edit1);
     QCOMPARE(ShownHint(), Form1->Edit1->toolTip());
@@ -588,6 +592,7 @@ void MainWindowTest::closingEndsProgramWithExitCodeZero_data()
 // Each row runs the message loop as the program does and ends it.
 void MainWindowTest::closingEndsProgramWithExitCodeZero()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);

@@ -26,7 +26,8 @@ inline bool& WindowsCanBeActivated()
     return can;
 }
 
-// For tests that need the focus, activation or a window's position.
+// Each test that needs the focus, activation or a window's position says so
+// with this as its first statement; the others run on every window system.
 #define VANTREL_REQUIRE_ACTIVE_WINDOWS()                                                                               \
     do {                                                                                                               \
         if (!WindowsCanBeActivated())                                                                                  \
@@ -67,7 +68,7 @@ inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
     QTest::keyRelease(Focus(), key, modifiers);
 }
 
-// The text of the hint window that shows, or a null string when none shows.
+// The hint window that shows, or none.
 inline QLabel* ShownHintWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -78,6 +79,7 @@ inline QLabel* ShownHintWindow()
     return nullptr;
 }
 
+// The text of the hint window that shows, or a null string when none shows.
 inline QString ShownHint()
 {
     const QLabel* window = ShownHintWindow();
