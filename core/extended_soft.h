@@ -75,7 +75,7 @@ public:
     friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
 
     // The biased exponent, without the sign.
-    unsigned ExponentField() const { return signExponent_ & ExponentMask; }
+    unsigned ExponentField() const { return Bits().ExponentField(); }
     // A clear integer bit under a non-zero exponent: an encoding the unit
     // does not support.
     bool IsUnsupported() const { return ExponentField() != 0 && (significand_ & IntegerBit) == 0; }
