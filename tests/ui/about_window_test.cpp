@@ -72,12 +72,7 @@ void AboutWindowTest::fieldSelectionHiddenMeanwhile()
 
 void AboutWindowTest::cleanup()
 {
-    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
-        field->setText(QStringLiteral("0"));
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Form1->Edit1->setFocus(Qt::TabFocusReason);
-    Form1->Edit1->selectAll();
+    BackToTheStateAfterStart();
 }
 
 // Alt+H from a field; the focus goes to OK; Enter closes the window, the focus

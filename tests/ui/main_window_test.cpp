@@ -82,19 +82,9 @@ private slots:
     void cleanup();
 };
 
-// Back to the state after start: every field "0", precise mode off, the
-// stored size, the focus in Edit1 with its text selected.
 void MainWindowTest::cleanup()
 {
-    for (int i = 0; i < 3; ++i)
-        Field(i)->setText(QStringLiteral("0"));
-    Form1->CheckBox1->setChecked(false);
-    Form1->resize(366, 207);
-    Form1->show();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Form1->Edit1->setFocus(Qt::TabFocusReason);
-    Form1->Edit1->selectAll();
+    BackToTheStateAfterStart();
 }
 
 void MainWindowTest::startState()

@@ -4,8 +4,10 @@
 // shows the main window and runs one test class against the real windows.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,22 @@ inline bool& WindowsCanBeActivated()
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
+
+// The main window back in the state after start, for a test's cleanup: every
+// field "0", precise mode off, the stored size, the window active and the
+// focus in Edit1 with its text selected.
+inline void BackToTheStateAfterStart()
+{
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
+        field->setText(QStringLiteral("0"));
+    Form1->CheckBox1->setChecked(false);
+    Form1->resize(366, 207);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    Form1->Edit1->selectAll();
+}
 
 // The control that has the keyboard focus, where key events go.
 inline QWidget* Focus()
