@@ -26,7 +26,8 @@ namespace {
 constexpr const char* WindowFontFamily = "MS Sans Serif";
 constexpr int WindowFontPoints = 8;
 
-// A label with this property shows the named picture, loaded on first showing.
+// A label with this property shows the named picture, loaded on first
+// showing: vector art by its name, or an image by its resource path.
 constexpr const char* PictureProperty = "picture";
 
 // A layout states font sizes in points; the platform turns them into whole
@@ -67,8 +68,8 @@ public:
             for (QLabel* label : watched->findChildren<QLabel*>()) {
                 SizeToText(*label);
                 const QString picture = label->property(PictureProperty).toString();
-                if (picture.endsWith(QLatin1String(".svg")))
-                    ShowVectorPicture(*label, picture);
+                if (const Art* art = NamedArt(picture))
+                    ShowVectorPicture(*label, *art);
                 else if (!picture.isEmpty())
                     label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
             }

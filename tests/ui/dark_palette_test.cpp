@@ -1,19 +1,25 @@
 // The windows under a light and a dark colour scheme: the clip art's ink takes
 // the window's text colour, every control's text keeps a contrast of at least
 // 4.5:1 against its background, and the button glyphs' edges 3:1 against the
-// button face.
+// button face; under the dark scheme every line of the clip art stands 3:1
+// against what it is drawn on.
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPushButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "clipart.h"
 #include "ui_test_main.h"
+#include "vector_art.h"
 
 namespace {
 
@@ -88,6 +94,7 @@ class DarkPaletteTest : public QObject {
 private slots:
     void schemes_data();
     void schemes();
+    void darkPictureLinesStandOff();
 };
 
 void DarkPaletteTest::schemes_data()
@@ -113,7 +120,10 @@ void DarkPaletteTest::schemes()
         QCOMPARE(colour.rgb(), palette.color(QPalette::WindowText).rgb());
         QVERIFY2(Contrast(colour, window) >= 4.5, qPrintable(QString::number(Contrast(colour, window))));
     }
-    QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), QColor(Qt::white).rgb()); // the cube's top
+    // The cube's top: white paper under a light scheme; under a dark one the
+    // picture's faces turn dark, the paper to the window's colour.
+    const bool dark = palette.color(QPalette::WindowText).lightness() > window.lightness();
+    QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), dark ? window.rgb() : QColor(Qt::white).rgb());
 
     struct Text {
         QWidget* control;
@@ -158,6 +168,63 @@ void DarkPaletteTest::schemes()
     QCOMPARE(tipBase, palette.color(QPalette::ToolTipBase));
     QVERIFY2(Contrast(tipText, tipBase) >= 4.5, qPrintable(QString::number(Contrast(tipText, tipBase))));
     QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
+}
+
+// Each line of the picture (each stroke) against what it is drawn on: the
+// picture as painted up to that line over the window, at eight times its
+// size, sampled just beside the line on either side along its length. Its
+// ends, where other lines meet it, are left out, and so are the places where
+// it crosses an earlier line: there it stands on that line, not on a ground.
+void DarkPaletteTest::darkPictureLinesStandOff()
+{
+    const QPalette palette = DarkPalette();
+    const vantrel::ArtColours colours = vantrel::ArtColours::Of(palette);
+    constexpr double scale = 8.0;
+    const QSize size(qRound(vantrel::Clipart.width * scale), qRound(vantrel::Clipart.height * scale));
+    const QTransform toImage = QTransform::fromScale(scale, scale);
+    std::vector<vantrel::ArtShape> lines;
+    for (std::size_t i = 0; i < vantrel::Clipart.shapes.size(); ++i) {
+        const vantrel::ArtShape& shape = vantrel::Clipart.shapes[i];
+        if (!shape.stroke)
+            continue;
+        vantrel::Art before = vantrel::Clipart;
+        before.shapes = vantrel::Clipart.shapes.first(i);
+        QImage ground(size, QImage::Format_RGB32);
+        ground.fill(colours.window);
+        {
+            QPainter painter(&ground);
+            painter.drawImage(0, 0, vantrel::RenderArt(before, size, 1.0, colours));
+        }
+        vantrel::Art linesBefore = vantrel::Clipart;
+        linesBefore.shapes = lines;
+        const QImage earlierLines = vantrel::RenderArt(linesBefore, size, 1.0, colours);
+        lines.push_back(shape);
+        const QColor line = vantrel::ArtColour(shape.role, shape.colour, colours);
+        const QPainterPath path = toImage.map(vantrel::ArtPath(shape));
+        const double beside = shape.width * scale / 2 + 3;
+        double lowest = 21.0;
+        QPointF worst;
+        for (int step = 10; step <= 90; ++step) {
+            const double at = step / 100.0;
+            const QPointF centre = path.pointAtPercent(at);
+            const double angle = qDegreesToRadians(path.angleAtPercent(at));
+            const QPointF normal(std::sin(angle) * beside, std::cos(angle) * beside);
+            for (const QPointF side : {centre + normal, centre - normal}) {
+                const QPoint pixel = side.toPoint();
+                if (ground.rect().contains(pixel) && qAlpha(earlierLines.pixel(pixel)) == 0 &&
+                    Contrast(line, ground.pixelColor(pixel)) < lowest) {
+                    lowest = Contrast(line, ground.pixelColor(pixel));
+                    worst = side / scale;
+                }
+            }
+        }
+        QVERIFY2(lowest >= 3.0, qPrintable(QStringLiteral("shape %1, %2 at (%3, %4) of the picture")
+                                               .arg(i)
+                                               .arg(lowest)
+                                               .arg(worst.x())
+                                               .arg(worst.y())));
+    }
+    QVERIFY(lines.size() >= 30);
 }
 
 VANTREL_UI_TEST_MAIN(DarkPaletteTest)
