@@ -28,6 +28,8 @@ constexpr QPoint BelowPointer(2, 16);
 // comes here, and the rest is timed with a precise timer instead.
 class HintTimingStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
@@ -59,7 +61,8 @@ QPoint PointerOf(const QEvent& enter)
 
 Hints::Hints(QApplication& application)
 {
-    application.setStyle(new HintTimingStyle);
+    // The proxy takes the current style as its base, with any other proxy.
+    application.setStyle(new HintTimingStyle(application.style()));
     application.installEventFilter(this);
     rest_.setSingleShot(true);
     rest_.setTimerType(Qt::PreciseTimer);

@@ -7,17 +7,11 @@
 
 #include <cmath>
 
+#include "colour_contrast.h"
+
 namespace vantrel {
 
 namespace {
-
-QColor Mix(const QColor& from, const QColor& to, double share)
-{
-    const auto channel = [share](double a, double b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
-                            static_cast<float>(channel(from.greenF(), to.greenF())),
-                            static_cast<float>(channel(from.blueF(), to.blueF())));
-}
 
 QBrush Paint(const Art& art, const ArtShape& shape, const ArtColours& colours)
 {
@@ -51,7 +45,7 @@ QColor ArtColour(ArtRole role, QRgb drawn, const ArtColours& colours)
         return role == ArtRole::Line && (drawn & RGB_MASK) == 0 ? colours.text : QColor::fromRgba(drawn);
     const double grey = qGray(drawn) / 255.0;
     const double share = role == ArtRole::Area ? 0.35 * std::pow(1.0 - grey, 0.6) : 1.0 - 0.4 * grey;
-    return Mix(colours.window, colours.text, share);
+    return MixColour(colours.window, colours.text, share);
 }
 
 QPainterPath ArtPath(const ArtShape& shape)

@@ -11,31 +11,25 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "clipart.h"
+#include "colour_contrast.h"
 #include "ui_test_main.h"
 #include "vector_art.h"
 
 namespace {
 
-double Luminance(const QColor& colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
 double Contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return vantrel::ContrastRatio(a, b);
 }
 
 // The lowest contrast against face along a glyph's outer edge: its opaque
@@ -60,6 +54,39 @@ double EdgeContrast(const QImage& glyph, const QColor& face)
         }
     }
     return lowest;
+}
+
+// The lowest contrast against the window along a control's boundary: at each
+// point of each side, the stronger of the side's two outermost pixels there,
+// the corners left out.
+double BoundaryContrast(const QImage& control, const QColor& window)
+{
+    const QImage image = control.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const auto strongest = [&](QPoint outer, QPoint inner) {
+        return std::max(Contrast(image.pixelColor(outer), window), Contrast(image.pixelColor(inner), window));
+    };
+    double lowest = 21.0;
+    for (int x = 2; x < w - 2; ++x) {
+        lowest = std::min(lowest, strongest({x, 0}, {x, 1}));
+        lowest = std::min(lowest, strongest({x, h - 1}, {x, h - 2}));
+    }
+    for (int y = 2; y < h - 2; ++y) {
+        lowest = std::min(lowest, strongest({0, y}, {1, y}));
+        lowest = std::min(lowest, strongest({w - 1, y}, {w - 2, y}));
+    }
+    return lowest;
+}
+
+// The check box's square as shown.
+QImage CheckBoxSquare()
+{
+    QStyleOptionButton option;
+    option.initFrom(Form1->CheckBox1);
+    const QRect square =
+        Form1->CheckBox1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, Form1->CheckBox1);
+    return Form1->CheckBox1->grab(square).toImage();
 }
 
 // A dark scheme as a desktop would give it to Qt.
@@ -152,6 +179,21 @@ void DarkPaletteTest::schemes()
             QVERIFY2(contrast >= 4.5, qPrintable(text.control->objectName() + QStringLiteral(": ") +
                                                  QString::number(contrast)));
         }
+    }
+    // Each control's boundary stands off the window, as the edges of controls
+    // need at least 3:1.
+    const std::initializer_list<std::pair<QString, QImage>> boundaries = {
+        {QStringLiteral("Edit1"), Form1->Edit1->grab().toImage()},
+        {QStringLiteral("Edit2"), Form1->Edit2->grab().toImage()},
+        {QStringLiteral("Edit3"), Form1->Edit3->grab().toImage()},
+        {QStringLiteral("CheckBox1"), CheckBoxSquare()},
+        {QStringLiteral("BitBtn2"), Form1->BitBtn2->grab().toImage()},
+        {QStringLiteral("BitBtn3"), Form1->BitBtn3->grab().toImage()},
+        {QStringLiteral("OKButton"), AboutBox->OKButton->grab().toImage()},
+    };
+    for (const auto& [name, image] : boundaries) {
+        const double edge = BoundaryContrast(image, window);
+        QVERIFY2(edge >= 3.0, qPrintable(name + QStringLiteral(": ") + QString::number(edge)));
     }
     // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
     for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
