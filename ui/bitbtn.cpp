@@ -173,10 +173,11 @@ void TBitBtn::paintEvent(QPaintEvent*)
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const int left = area.x() + (area.width() - (glyphSize.width() + gap + captionWidth)) / 2;
     if (!glyph.isNull()) {
-        // A rim stands out of the glyph's square by the same on every side.
-        const QSize rim = (glyph.deviceIndependentSize().toSize() - glyphSize) / 2;
+        // A rim stands out of the glyph's square by the same on every side,
+        // a whole number of device pixels.
+        const QSizeF rim = (glyph.deviceIndependentSize() - QSizeF(glyphSize)) / 2;
         const int top = area.y() + (area.height() - glyphSize.height()) / 2;
-        painter.drawPixmap(QPoint(left - rim.width(), top - rim.height()), glyph);
+        painter.drawPixmap(QPointF(left - rim.width(), top - rim.height()), glyph);
     }
     const QRect caption(left + glyphSize.width() + gap, area.y(), captionWidth, area.height());
     style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), text(), QPalette::ButtonText);

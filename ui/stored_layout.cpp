@@ -42,6 +42,17 @@ void UseWholePixelFont(QWidget& widget)
     widget.setFont(font);
 }
 
+// A control's font of its own that is the window font (the About window's
+// notice differs from it only in its character set, which Qt does not know)
+// takes the window font instead, which the density scales by itself: scaled
+// as a font of its own, it would come out a pixel smaller than its
+// neighbours' at most densities.
+bool IsWindowFont(const QFont& font, const QFont& windowFont)
+{
+    return font.family() == windowFont.family() && font.pixelSize() == windowFont.pixelSize() &&
+           font.weight() == windowFont.weight() && font.style() == windowFont.style();
+}
+
 // Labels take the size of their text: one line, or the lines that a
 // word-wrapped text needs at the stored width.
 void SizeToText(QLabel& label)
@@ -127,8 +138,11 @@ void ApplyStoredLayout(QWidget& window)
 {
     UseWholePixelFont(window);
     for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
+        if (child->testAttribute(Qt::WA_SetFont)) {
             UseWholePixelFont(*child);
+            if (IsWindowFont(child->font(), window.font()))
+                child->setFont(QFont());
+        }
     }
     ScaleToDisplay(window);
     for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
