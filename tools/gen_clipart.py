@@ -107,13 +107,26 @@ def draw_bell_curves(art):
         art.fill(Path().rect(left, y, right - left, 1), LIGHT)
 
     def bell(mean, sigma, height):
-        return [(x / 4, bottom - 0.5 - height * math.exp(-((x / 4 - mean) / sigma) ** 2 / 2))
-                for x in range(left * 4 + 2, right * 4 - 1)]
+        """The curve in cubic pieces 2.5 units wide, each matching the bell's
+        height and slope at both its ends, so that it stays smooth at any size."""
+        def at(x):
+            g = math.exp(-((x - mean) / sigma) ** 2 / 2)
+            return bottom - 0.5 - height * g, height * g * (x - mean) / sigma ** 2
 
-    first = bell(53.0, 5.5, 25.0)
-    art.fill(Path().polyline(first + [(right, bottom), (left, bottom)], closed=True), PALE)
-    art.stroke(Path().polyline(bell(68.0, 7.0, 16.0)), DARK)
-    art.stroke(Path().polyline(first), INK, 1.2)
+        x0, x1, step = left + 0.5, right - 0.5, 2.5
+        y0, slope0 = at(x0)
+        path = Path().move(x0, y0)
+        while x0 < x1 - 1e-9:
+            xn = min(x0 + step, x1)
+            yn, slope_n = at(xn)
+            third = (xn - x0) / 3
+            path.cubic(x0 + third, y0 + third * slope0, xn - third, yn - third * slope_n, xn, yn)
+            x0, y0, slope0 = xn, yn, slope_n
+        return path
+
+    art.fill(bell(53.0, 5.5, 25.0).line(right, bottom).line(left, bottom).close(), PALE)
+    art.stroke(bell(68.0, 7.0, 16.0), DARK)
+    art.stroke(bell(53.0, 5.5, 25.0), INK, 1.2)
     straight(art, left, top + 0.5, right, top + 0.5, MID)
     straight(art, left + 0.5, top, left + 0.5, bottom, MID)
     straight(art, right - 0.5, top, right - 0.5, bottom, MID)

@@ -131,7 +131,18 @@ void UseWindowFontByDefault()
     QFont font(QString::fromLatin1(WindowFontFamily));
     font.setPixelSize(qRound(WindowFontPoints * dpi / 72.0));
     UseSubstituteFamily(font, screen ? screen->devicePixelRatio() : 1.0);
+    // The windows' texts are 8-bit characters of the system's ANSI code page,
+    // all of which the substitute fonts hold: no other font stands in for a
+    // missing character, so that Qt does not ask the system for a list of
+    // fallback fonts for each font it loads, which costs start-up time. Every
+    // font of the windows takes this from the default.
+    font.setStyleStrategy(QFont::NoFontMerging);
     QApplication::setFont(font);
+    // No system has the layouts' window font under its name; until a
+    // window's fonts take their substitute families, a control that lays out
+    // its text in it gets the default's family instead of a search of the
+    // system's fonts for a fallback.
+    QFont::insertSubstitution(QString::fromLatin1(WindowFontFamily), font.family());
 }
 
 void ApplyStoredLayout(QWidget& window)
