@@ -138,10 +138,11 @@ void UseWindowFontByDefault()
     // font of the windows takes this from the default.
     font.setStyleStrategy(QFont::NoFontMerging);
     QApplication::setFont(font);
-    // No system has the layouts' window font under its name; until a
-    // window's fonts take their substitute families, a control that lays out
-    // its text in it gets the default's family instead of a search of the
-    // system's fonts for a fallback.
+    // No system has the layouts' window font under its name. A control that
+    // lays out its text in it while its window is built, before the window's
+    // fonts take their substitute families, would make Qt search the system's
+    // fonts for a fallback and load one; with a substitute named, Qt measures
+    // with an empty stand-in instead, which nothing is ever drawn with.
     QFont::insertSubstitution(QString::fromLatin1(WindowFontFamily), font.family());
 }
 
