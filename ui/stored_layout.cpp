@@ -42,16 +42,43 @@ void UseWholePixelFont(QWidget& widget)
     widget.setFont(font);
 }
 
-// A control's font of its own that is the window font (the About window's
-// notice differs from it only in its character set, which Qt does not know)
-// takes the window font instead, which the density scales by itself: scaled
-// as a font of its own, it would come out a pixel smaller than its
-// neighbours' at most densities.
+// A control's font of its own that is the layouts' window font (the About
+// window's notice differs from it only in its character set, which Qt does
+// not know) takes the window's font instead, which the density scales by
+// itself: scaled as a font of its own, it would come out a pixel smaller than
+// its neighbours' at most densities. The window's font has its substitute
+// family already, at the same whole pixels.
 bool IsWindowFont(const QFont& font, const QFont& windowFont)
 {
-    return font.family() == windowFont.family() && font.pixelSize() == windowFont.pixelSize() &&
+    return font.family() == QLatin1String(WindowFontFamily) && font.pixelSize() == windowFont.pixelSize() &&
            font.weight() == windowFont.weight() && font.style() == windowFont.style();
 }
+
+// The layouts' window font is one that no system has under its name, and
+// the controls measure their texts while the layout builds them: were the
+// window's font left as the layout sets it until ApplyStoredLayout, each
+// such measure would load a fallback face. So the moment the layout sets it,
+// before it builds the controls, the font takes whole pixels and its
+// substitute family; at the layouts' density that is the application's font
+// itself, whose glyphs are loaded already.
+class SubstituteWhenSet : public QObject {
+public:
+    explicit SubstituteWhenSet(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange) {
+            auto& window = *static_cast<QWidget*>(watched);
+            window.removeEventFilter(this);
+            UseWholePixelFont(window);
+            QFont font = window.font();
+            UseSubstituteFamily(font, window.devicePixelRatioF());
+            window.setFont(font);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 // Labels take the size of their text: one line, or the lines that a
 // word-wrapped text needs at the stored width.
@@ -138,12 +165,11 @@ void UseWindowFontByDefault()
     // font of the windows takes this from the default.
     font.setStyleStrategy(QFont::NoFontMerging);
     QApplication::setFont(font);
-    // No system has the layouts' window font under its name. A control that
-    // lays out its text in it while its window is built, before the window's
-    // fonts take their substitute families, would make Qt search the system's
-    // fonts for a fallback and load one; with a substitute named, Qt measures
-    // with an empty stand-in instead, which nothing is ever drawn with.
-    QFont::insertSubstitution(QString::fromLatin1(WindowFontFamily), font.family());
+}
+
+void PrepareForStoredLayout(QWidget& window)
+{
+    new SubstituteWhenSet(window);
 }
 
 void ApplyStoredLayout(QWidget& window)
