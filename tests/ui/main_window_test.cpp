@@ -43,6 +43,39 @@ int VisibleWindows()
     return count;
 }
 
+// When the hint window shows and hides, on one clock.
+class HintTimes : public QObject {
+public:
+    HintTimes()
+    {
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~HintTimes() override { qApp->removeEventFilter(this); }
+
+    qint64 Now() const { return clock_.elapsed(); }
+    qint64 Shown() const { return shown_; }
+    qint64 Hidden() const { return hidden_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->windowType() == Qt::ToolTip) {
+            if (event->type() == QEvent::Show)
+                shown_ = clock_.elapsed();
+            else if (event->type() == QEvent::Hide)
+                hidden_ = clock_.elapsed();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    qint64 shown_ = -1;
+    qint64 hidden_ = -1;
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -61,6 +94,8 @@ private slots:
     void heldBackspaceUpdatesOnce();
     void loneKeyReleaseUpdates_data();
     void loneKeyReleaseUpdates();
+    void upAndDownMoveTheCaret_data();
+    void upAndDownMoveTheCaret();
     void menuKeyReleaseConverts();
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
@@ -77,6 +112,7 @@ private slots:
     void toolTipHidesAtOnce_data();
     void toolTipHidesAtOnce();
     void toolTipFollowsOntoPictureAndStays();
+    void toolTipTimesAreNeverShort();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
     void cleanup();
@@ -268,6 +304,40 @@ void MainWindowTest::loneKeyReleaseUpdates()
     QCOMPARE(FieldTexts(), QStringList({"2", "      0.0787", "          79"}));
     QCOMPARE(Focus(), Form1->Edit1);
     QCOMPARE(VisibleWindows(), 1);
+}
+
+void MainWindowTest::upAndDownMoveTheCaret_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("selected");
+    const int none = Qt::NoModifier;
+    // From the caret after "12.5" in "12.5e3".
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 3 << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << 5 << "";
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 3 << "5";
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 5 << "e";
+    QTest::newRow("keypad Up") << int(Qt::Key_Up) << int(Qt::KeypadModifier) << 3 << "";
+}
+
+// In a field Up moves the caret as Left does and Down as Right does, the
+// selection with Shift too; the release converts as every release does.
+void MainWindowTest::upAndDownMoveTheCaret()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, caret);
+    QFETCH(QString, selected);
+    QTest::keyClicks(Focus(), QStringLiteral("12.5e3"));
+    Form1->Edit1->setCursorPosition(4);
+    Form1->Edit2->setText(QStringLiteral("0"));
+    Form1->Edit3->setText(QStringLiteral("0"));
+    Stroke(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Form1->Edit1->cursorPosition(), caret);
+    QCOMPARE(Form1->Edit1->selectedText(), selected);
+    QCOMPARE(FieldTexts(), QStringList({"12.5e3", "    492.1260", "      492126"}));
+    QCOMPARE(Focus(), Form1->Edit1);
 }
 
 // The Menu key opens the field's menu as it goes down (the window system
@@ -562,6 +632,22 @@ void MainWindowTest::toolTipFollowsOntoPictureAndStays()
     QCOMPARE(ShownHint(), Form1->Image1->toolTip());
     QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
     QVERIFY2(shown.elapsed() >= 2400, qPrintable(QString::number(shown.elapsed())));
+}
+
+// The pointer rests 500 ms before a hint shows, which then shows 2500 ms.
+// Neither time comes early, as Qt's coarse timers let them by up to 5 %;
+// how late they come depends on the machine's load.
+void MainWindowTest::toolTipTimesAreNeverShort()
+{
+    QTest::mouseMove(Form1->Label2, QPoint(2, 2));
+    QTest::keyClick(Focus(), Qt::Key_Shift); // no hint shows or follows on
+    HintTimes times;
+    const qint64 moved = times.Now();
+    QTest::mouseMove(Form1->Edit3, QPoint(30, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Edit3->toolTip(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
+    QVERIFY2(times.Shown() - moved >= 500, qPrintable(QString::number(times.Shown() - moved)));
+    QVERIFY2(times.Hidden() - times.Shown() >= 2500, qPrintable(QString::number(times.Hidden() - times.Shown())));
 }
 
 void MainWindowTest::closingEndsProgramWithExitCodeZero_data()
