@@ -325,6 +325,7 @@ void MainWindowTest::upAndDownMoveTheCaret_data()
 // selection with Shift too; the release converts as every release does.
 void MainWindowTest::upAndDownMoveTheCaret()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, caret);
@@ -639,6 +640,7 @@ void MainWindowTest::toolTipFollowsOntoPictureAndStays()
 // how late they come depends on the machine's load.
 void MainWindowTest::toolTipTimesAreNeverShort()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::mouseMove(Form1->Label2, QPoint(2, 2));
     QTest::keyClick(Focus(), Qt::Key_Shift); // no hint shows or follows on
     HintTimes times;
