@@ -10,7 +10,17 @@ execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/${
 if(NOT result EQUAL 0 OR NOT output STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate:\n${output}")
 endif()
-execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${PREFIX}/share/metainfo/${DESKTOP_ID}.metainfo.xml
+# The project has no web site, so the metadata can name no homepage; AppStream
+# 1.0 (Debian 13) warns of that, and the check lowers that one warning to an
+# information rather than name an address that does not exist. Earlier
+# validators do not know the warning and refuse to override it.
+set(overrides)
+execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE version)
+if(version MATCHES "version: ([0-9.]+)" AND CMAKE_MATCH_1 VERSION_GREATER_EQUAL 1.0)
+    list(APPEND overrides --override=url-homepage-missing=info)
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${overrides}
+                        ${PREFIX}/share/metainfo/${DESKTOP_ID}.metainfo.xml
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
 if(NOT result EQUAL 0)

@@ -61,7 +61,6 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
 {
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
-    UseSubstituteFonts();
     UseWindowFontByDefault();
     setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
     // Lets desktops match the windows to the installed desktop entry and its icon.

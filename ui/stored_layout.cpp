@@ -112,11 +112,6 @@ private:
 
 } // namespace
 
-void UseSubstituteFonts()
-{
-    LoadSubstituteFonts();
-}
-
 void UseWindowFontByDefault()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

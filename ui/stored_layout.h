@@ -12,9 +12,6 @@ class QWidget;
 
 namespace vantrel {
 
-// Program-wide, before any window is built.
-void UseSubstituteFonts();
-
 // Program-wide, before any window is built: the layouts' window font at the
 // primary screen's density becomes the font of everything that sets none. The controls of a scroll area's
 // client are built before the client has its window and take this font

@@ -1,37 +1,60 @@
 #include "substitute_font.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QResource>
 #include <QString>
+
+// The fonts live in the static UI library, so their registration must be
+// pulled in explicitly; the macro only works outside a namespace.
+static void RegisterFontResources()
+{
+    Q_INIT_RESOURCE(fonts);
+}
 
 namespace vantrel {
 
 namespace {
 
-// Loads the bitmap font where fontconfig does not list it, once; every later
-// call gives the same answer without asking the font database again.
-bool HasBitmapFont()
+struct CarriedFace {
+    const char* resource;
+    bool loaded = false;
+};
+
+CarriedFace& Face(bool bitmap, bool bold)
 {
-    static const bool available = [] {
-        if (QFontDatabase::families().contains(QString::fromLatin1(BitmapFontFamily)))
-            return true;
-        return QFontDatabase::addApplicationFont(QString::fromLatin1(BitmapFontFile)) != -1;
-    }();
-    return available;
+    static CarriedFace faces[] = {{":/fonts/VantrelBitmapSans.ttf"},
+                                  {":/fonts/VantrelSansNarrow-Regular.ttf"},
+                                  {":/fonts/VantrelSansNarrow-Bold.ttf"}};
+    return faces[bitmap ? 0 : bold ? 2 : 1];
+}
+
+// Each face is made known to Qt when a window first asks for it (at 96 dpi
+// the regular scalable face is never needed). The resources are stored
+// uncompressed, so Qt uses the font's bytes in place, without a copy.
+void EnsureLoaded(CarriedFace& face)
+{
+    if (face.loaded)
+        return;
+    face.loaded = true;
+    RegisterFontResources();
+    const QByteArray data = QResource(QString::fromLatin1(face.resource)).uncompressedData();
+    if (QFontDatabase::addApplicationFontFromData(data) == -1)
+        qWarning("vantrel: the font %s could not be loaded", face.resource);
 }
 
 } // namespace
 
-void LoadSubstituteFonts()
+const char* CarriedFontFile(const QFont& font)
 {
-    HasBitmapFont();
+    return Face(font.family() == QLatin1String(BitmapFontFamily), font.bold()).resource;
 }
 
 void UseSubstituteFamily(QFont& font, double devicePixelRatio)
 {
-    const bool bitmap =
-        font.pixelSize() == BitmapFontPixels && !font.bold() && devicePixelRatio == 1.0 && HasBitmapFont();
+    const bool bitmap = font.pixelSize() == BitmapFontPixels && !font.bold() && devicePixelRatio == 1.0;
+    EnsureLoaded(Face(bitmap, font.bold()));
     font.setFamily(QString::fromLatin1(bitmap ? BitmapFontFamily : ScalableFontFamily));
 }
 

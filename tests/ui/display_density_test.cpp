@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
+#include <QResource>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,6 +54,16 @@ QString ExpectedFamily(int pixels, bool bold)
 {
     const bool bitmap = pixels == 11 && !bold && TestPixelRatio() == 1.0;
     return QString::fromLatin1(bitmap ? vantrel::BitmapFontFamily : vantrel::ScalableFontFamily);
+}
+
+// Whether Qt draws a font from the file that the program carries for its
+// face, and not from another version of the family that the system may have:
+// the files' header tables (revision, dates, checksum) must be the same.
+bool DrawnFromCarriedFile(const QFont& font)
+{
+    const QByteArray carried = QResource(QString::fromLatin1(vantrel::CarriedFontFile(font))).uncompressedData();
+    const QByteArray drawn = QRawFont::fromFont(font).fontTable("head");
+    return !drawn.isEmpty() && drawn == QRawFont(carried, font.pixelSize()).fontTable("head");
 }
 
 int MeasuredLineHeight()
@@ -240,6 +252,7 @@ void DisplayDensityTest::fonts()
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(AboutBox)}) {
         QCOMPARE(QFontInfo(window->font()).family(), ExpectedFamily(WindowFontPixels(), false));
         QCOMPARE(window->font().pixelSize(), WindowFontPixels());
+        QVERIFY(DrawnFromCarriedFile(window->font()));
     }
     for (QWidget* control : std::initializer_list<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->BitBtn2,
                                                             Form1->BitBtn3, Form1->CheckBox1})
@@ -260,6 +273,7 @@ void DisplayDensityTest::fonts()
         const QFontInfo shown(own.label->font());
         QCOMPARE(shown.family(), ExpectedFamily(Rule(own.storedPixels), own.bold));
         QCOMPARE(shown.bold(), own.bold);
+        QVERIFY2(DrawnFromCarriedFile(own.label->font()), qPrintable(own.label->objectName()));
         // The bitmap font's strike has the character height asked for.
         const QFontMetrics metrics(own.label->font());
         QCOMPARE(shown.family() == QString::fromLatin1(vantrel::BitmapFontFamily) ? metrics.ascent() : shown.pixelSize(),
