@@ -9,6 +9,7 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    vantrel::PrepareForStoredLayout(*this);
     setupUi(this);
     vantrel::ApplyStoredLayout(*this);
 

@@ -26,6 +26,7 @@ std::string FieldText(const QLineEdit* field)
 // 366 x 207; Qt leaves the frame to the window system.
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    vantrel::PrepareForStoredLayout(*this);
     setupUi(this);
     vantrel::ApplyStoredLayout(*this);
     move(StoredPosition);

@@ -41,6 +41,32 @@ void UseWholePixelFont(QWidget& widget)
     widget.setFont(font);
 }
 
+// The layouts' window font is one that no system has under its name, and
+// the controls measure their texts while the layout builds them: were the
+// window's font left as the layout sets it until ApplyStoredLayout, each
+// such measure would load a fallback face. So the moment the layout sets it,
+// before it builds the controls, the font takes whole pixels and its
+// substitute family; at the layouts' density that is the application's font
+// itself, whose glyphs are loaded already.
+class SubstituteWhenSet : public QObject {
+public:
+    explicit SubstituteWhenSet(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange) {
+            auto& window = *static_cast<QWidget*>(watched);
+            window.removeEventFilter(this);
+            UseWholePixelFont(window);
+            QFont font = window.font();
+            UseSubstituteFamily(font, window.devicePixelRatioF());
+            window.setFont(font);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // Labels take the size of their text: one line, or the lines that a
 // word-wrapped text needs at the stored width.
 void SizeToText(QLabel& label)
@@ -120,6 +146,11 @@ void UseWindowFontByDefault()
     font.setPixelSize(qRound(WindowFontPoints * dpi / 72.0));
     UseSubstituteFamily(font, screen ? screen->devicePixelRatio() : 1.0);
     QApplication::setFont(font);
+}
+
+void PrepareForStoredLayout(QWidget& window)
+{
+    new SubstituteWhenSet(window);
 }
 
 void ApplyStoredLayout(QWidget& window)

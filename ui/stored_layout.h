@@ -19,6 +19,9 @@ namespace vantrel {
 // is never shown, and load that font, before the main window could show.
 void UseWindowFontByDefault();
 
+// Once, right before the window's layout is built.
+void PrepareForStoredLayout(QWidget& window);
+
 // Once, right after the window's layout has been built.
 void ApplyStoredLayout(QWidget& window);
 
