@@ -1,5 +1,6 @@
 #include "extended_soft.h"
 
+#include <cassert>
 #include <utility>
 
 #include "wide_arithmetic.h"
@@ -21,6 +22,14 @@ namespace {
 // The extension word at exactly half a unit in the last place.
 constexpr std::uint64_t Half = std::uint64_t{1} << 63;
 
+// Whether a kept value rounds up, to nearest with ties to even: dropped is
+// what lies below its last place, half the weight of one unit there, and
+// keptOdd whether that last place holds a one.
+bool RoundsUp(std::uint64_t dropped, std::uint64_t half, bool keptOdd)
+{
+    return dropped > half || (dropped == half && keptOdd);
+}
+
 // The unit's answer to an invalid operation: the negative quiet NaN with
 // only the integer and quiet bits set.
 constexpr SoftExtended DefaultNaN = SoftExtended::FromBits(0xFFFF, IntegerBit | QuietBit);
@@ -33,10 +42,7 @@ SoftExtended Pack(bool negative, unsigned exponentField, std::uint64_t significa
 SoftExtended Infinity(bool negative) { return Pack(negative, ExponentMask, IntegerBit); }
 SoftExtended Zero(bool negative) { return Pack(negative, 0, 0); }
 
-unsigned ExponentField(SoftExtended x) { return x.SignExponent() & ExponentMask; }
-
-bool IsUnsupported(SoftExtended x) { return ExponentField(x) != 0 && (x.Significand() & IntegerBit) == 0; }
-bool IsTrueNaN(SoftExtended x) { return ExponentField(x) == ExponentMask && x.Significand() != IntegerBit; }
+bool IsTrueNaN(SoftExtended x) { return x.ExponentField() == ExponentMask && x.Significand() != IntegerBit; }
 bool IsSignalingNaN(SoftExtended x) { return IsTrueNaN(x) && (x.Significand() & QuietBit) == 0; }
 SoftExtended Quieted(SoftExtended x) { return SoftExtended::FromBits(x.SignExponent(), x.Significand() | QuietBit); }
 
@@ -45,7 +51,7 @@ SoftExtended Quieted(SoftExtended x) { return SoftExtended::FromBits(x.SignExpon
 // signalling one, then the larger significand, then the positive one.
 SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
 {
-    if (IsUnsupported(a) || IsUnsupported(b))
+    if (a.IsUnsupported() || b.IsUnsupported())
         return DefaultNaN;
     if (!IsTrueNaN(a))
         return Quieted(b);
@@ -61,7 +67,7 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
 // A normal number: neither zero, subnormal, infinite, NaN nor unsupported.
 bool IsNormal(SoftExtended x)
 {
-    return ExponentField(x) - 1 < MaxBiasedExponent && (x.Significand() & IntegerBit) != 0;
+    return x.ExponentField() - 1 < MaxBiasedExponent && (x.Significand() & IntegerBit) != 0;
 }
 
 // Both operands normal: the common case, in which every test for a special
@@ -78,7 +84,8 @@ struct Normalized {
 
 Normalized Normalize(SoftExtended x)
 {
-    const auto exponent = static_cast<int>(ExponentField(x));
+    assert(x.IsFinite() && !x.IsZero());
+    const auto exponent = static_cast<int>(x.ExponentField());
     const std::uint64_t significand = x.Significand();
     if (exponent != 0)
         return {exponent, significand};
@@ -91,6 +98,7 @@ Normalized Normalize(SoftExtended x)
 // Shifts significand:extension right by count >= 1, keeping a sticky bit.
 void ShiftRightJam(std::uint64_t& significand, std::uint64_t& extension, int count)
 {
+    assert(count >= 1);
     if (count < 64) {
         const int back = 64 - count;
         extension = (significand << back) | (extension >> count) | ((extension << back) != 0 ? 1 : 0);
@@ -112,6 +120,7 @@ void ShiftRightJam(std::uint64_t& significand, std::uint64_t& extension, int cou
 // must not be zero.
 void ShiftLeftNormalize(int& exponent, std::uint64_t& significand, std::uint64_t& extension)
 {
+    assert(significand != 0 || extension != 0);
     if (significand == 0) {
         significand = extension;
         extension = 0;
@@ -131,12 +140,13 @@ void ShiftLeftNormalize(int& exponent, std::uint64_t& significand, std::uint64_t
 // subnormal precision, so that a subnormal result is rounded only there.
 SoftExtended RoundAndPack(bool negative, int exponent, std::uint64_t significand, std::uint64_t extension)
 {
+    assert((significand & IntegerBit) != 0);
     if (exponent < 1) {
         ShiftRightJam(significand, extension, 1 - exponent);
         exponent = 0;
     }
 
-    if (extension > Half || (extension == Half && (significand & 1) != 0)) {
+    if (RoundsUp(extension, Half, (significand & 1) != 0)) {
         ++significand;
         if (significand == 0) {
             // All ones rounded up: the next power of two.
@@ -157,7 +167,7 @@ SoftExtended RoundAndPack(bool negative, int exponent, std::uint64_t significand
 // pseudo-denormal operand passed through: stored in its canonical encoding.
 SoftExtended Canonical(SoftExtended x)
 {
-    if (x.IsZero() || ExponentField(x) != 0)
+    if (x.IsZero() || x.ExponentField() != 0)
         return x;
     const Normalized n = Normalize(x);
     return RoundAndPack(x.IsNegative(), n.exponent, n.significand, 0);
@@ -166,6 +176,7 @@ SoftExtended Canonical(SoftExtended x)
 // |a| + |b| with the given sign, both finite and non-zero.
 SoftExtended AddMagnitudes(bool negative, Normalized a, Normalized b)
 {
+    assert((a.significand & b.significand & IntegerBit) != 0);
     if (a.exponent < b.exponent)
         std::swap(a, b);
     std::uint64_t addend = b.significand;
@@ -188,6 +199,7 @@ SoftExtended AddMagnitudes(bool negative, Normalized a, Normalized b)
 // larger, and an exact zero is positive.
 SoftExtended SubtractMagnitudes(bool negative, Normalized a, Normalized b)
 {
+    assert((a.significand & b.significand & IntegerBit) != 0);
     if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
         std::swap(a, b);
         negative = !negative;
@@ -231,7 +243,7 @@ SoftExtended AddSigned(SoftExtended a, SoftExtended b, bool bNegative)
             return Canonical(a);
         }
         if (a.IsZero())
-            return Canonical(Pack(bNegative, ExponentField(b), b.Significand()));
+            return Canonical(Pack(bNegative, b.ExponentField(), b.Significand()));
     }
 
     if (aNegative == bNegative)
@@ -244,6 +256,7 @@ SoftExtended AddSigned(SoftExtended a, SoftExtended b, bool bNegative)
 // would make 2^64 divide the divisor.
 std::uint64_t ExtensionOf(std::uint64_t remainder, std::uint64_t divisor)
 {
+    assert(remainder < divisor);
     if (remainder == 0)
         return 0;
     return remainder > divisor - remainder ? Half | 1 : 1;
@@ -253,8 +266,9 @@ std::uint64_t ExtensionOf(std::uint64_t remainder, std::uint64_t divisor)
 // subnormal or pseudo-denormal has the exponent of the smallest normal.
 int CompareMagnitudes(SoftExtended a, SoftExtended b)
 {
-    const unsigned ea = ExponentField(a) == 0 ? 1 : ExponentField(a);
-    const unsigned eb = ExponentField(b) == 0 ? 1 : ExponentField(b);
+    assert(!a.IsNaN() && !b.IsNaN());
+    const unsigned ea = a.ExponentField() == 0 ? 1 : a.ExponentField();
+    const unsigned eb = b.ExponentField() == 0 ? 1 : b.ExponentField();
     if (ea != eb)
         return ea < eb ? -1 : 1;
     if (a.Significand() != b.Significand())
@@ -369,7 +383,7 @@ SoftExtended SoftExtended::RoundToInteger() const
     const std::uint64_t half = unit >> 1;
     const std::uint64_t fraction = significand_ & (unit - 1);
     std::uint64_t integer = significand_ - fraction;
-    if (fraction > half || (fraction == half && (integer & unit) != 0)) {
+    if (RoundsUp(fraction, half, (integer & unit) != 0)) {
         integer += unit;
         if (integer == 0) // all ones rounded up: the next power of two
             return Pack(negative, ExponentField() + 1, IntegerBit);
@@ -382,6 +396,7 @@ SoftExtended SoftExtended::RoundToInteger() const
 std::uint64_t SoftExtended::ToUint64() const
 {
     const int e = BinaryExponent();
+    assert(IsZero() || (!IsNegative() && e < 64 && RoundToInteger() == *this));
     if (IsZero() || e < 0)
         return 0;
     return significand_ >> (63 - e);
@@ -428,14 +443,14 @@ double SoftExtended::ToDouble() const
         // carry landing in the exponent field.
         std::uint64_t extension = 0;
         ShiftRightJam(significand, extension, DroppedBits + DoubleMinExponent - e);
-        if (extension > Half || (extension == Half && (significand & 1) != 0))
+        if (RoundsUp(extension, Half, (significand & 1) != 0))
             ++significand;
         return std::bit_cast<double>(sign | significand);
     }
 
     const std::uint64_t dropped = significand & DroppedMask;
     significand >>= DroppedBits;
-    if (dropped > DroppedHalf || (dropped == DroppedHalf && (significand & 1) != 0)) {
+    if (RoundsUp(dropped, DroppedHalf, (significand & 1) != 0)) {
         ++significand;
         if (significand == std::uint64_t{1} << 53) {
             significand >>= 1;

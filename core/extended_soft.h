@@ -74,14 +74,17 @@ public:
     friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
     friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
 
+    // The biased exponent, without the sign.
+    unsigned ExponentField() const { return Bits().ExponentField(); }
+    // A clear integer bit under a non-zero exponent: an encoding the unit
+    // does not support.
+    bool IsUnsupported() const { return ExponentField() != 0 && (significand_ & IntegerBit) == 0; }
+
 private:
     constexpr SoftExtended(unsigned signExponent, std::uint64_t significand)
         : significand_(significand), signExponent_(static_cast<std::uint16_t>(signExponent))
     {
     }
-
-    unsigned ExponentField() const { return signExponent_ & ExponentMask; }
-    bool IsUnsupported() const { return ExponentField() != 0 && (significand_ & IntegerBit) == 0; }
 
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;

@@ -76,7 +76,7 @@ TEST_P(ConversionSteps, StoredValues)
 {
     const StepCase& c = GetParam();
     StoredLengths s;
-    UpdateFromField(s, c.source, c.mm, c.inch, c.mil, false);
+    ASSERT_NO_THROW(UpdateFromField(s, c.source, c.mm, c.inch, c.mil, false));
     ExpectStored(s, c.mmValue, c.inchValue, c.milValue);
 }
 
@@ -102,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, ConversionSteps, ::testing::Values(
     StepCase{Mm, "4.9406564584124654e-324", "0", "0", 0x1p-1074, 0.0, 39 * 0x1p-1074},
     StepCase{Mil, "0", "0", "1.7976931348623157e308", 4.5661405625502816e306, 1.7976931348623156e305,
              1.7976931348623157e308},
+    // Just below each overflow threshold: the mils land one step below the
+    // largest double.
+    StepCase{Mm, "4.5661405625502816e306", "0", "0", 4.5661405625502816e306, 1.7976931348623156e305,
+             0x1.ffffffffffffep+1023},
+    StepCase{Mm, "-4.5661405625502816e306", "0", "0", -4.5661405625502816e306, -1.7976931348623156e305,
+             -0x1.ffffffffffffep+1023},
+    StepCase{Inch, "0", "1.7976931348623156e305", "0", 4.5661405625502816e306, 1.7976931348623156e305,
+             0x1.ffffffffffffep+1023},
+    StepCase{Inch, "0", "-1.7976931348623156e305", "0", -4.5661405625502816e306, -1.7976931348623156e305,
+             -0x1.ffffffffffffep+1023},
     StepCase{Mm, "1e6000", "0", "0", INFINITY, INFINITY, INFINITY},
     StepCase{Inch, "0", "-1e6000", "0", -INFINITY, -INFINITY, -INFINITY}),
     StepName);
@@ -152,30 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Points, Overflow, ::testing::Values(
     OverflowCase{Inch, "1", "1.797693134862316e305", "3", 4.566140562550282e306, 1.797693134862316e305, 3.0},
     OverflowCase{Inch, "1", "-1.797693134862316e305", "3", -4.566140562550282e306, -1.797693134862316e305, 3.0}),
     StepName);
-
-struct LimitCase {
-    LengthUnit source;
-    const char* mm;
-    const char* inch;
-};
-
-class BelowLimit : public ::testing::TestWithParam<LimitCase> {};
-
-TEST_P(BelowLimit, JustBelowEachThresholdConverts)
-{
-    StoredLengths s;
-    EXPECT_NO_THROW(UpdateFromField(s, GetParam().source, GetParam().mm, GetParam().inch, "0", false));
-}
-
-INSTANTIATE_TEST_SUITE_P(Thresholds, BelowLimit, ::testing::Values(
-    LimitCase{Mm, "4.5661405625502816e306", "0"},
-    LimitCase{Mm, "-4.5661405625502816e306", "0"},
-    LimitCase{Inch, "0", "1.7976931348623156e305"},
-    LimitCase{Inch, "0", "-1.7976931348623156e305"}),
-    [](const ::testing::TestParamInfo<LimitCase>& row) {
-        return std::string(row.param.source == Mm ? "Mm_" : "Inch_") + testing::CaseName(row.param.mm) + "_" +
-               testing::CaseName(row.param.inch);
-    });
 
 TEST(Update, PreciseFlagSelectsTheScientificFormForBothTexts)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "extended.h"
 #include "extended_hex.h"
@@ -12,10 +13,12 @@ namespace vantrel::testing {
 
 inline std::string Hex(Extended x) { return ExtendedHex(x.Bits()); }
 
-inline Extended FromHex(const std::string& hex)
+// Throws on a text that is not 20 hex digits.
+inline Extended FromHex(std::string_view hex)
 {
-    return Extended::FromBits(static_cast<std::uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16)),
-                              std::stoull(hex.substr(4), nullptr, 16));
+    const auto word = ParseHex(hex.substr(0, 4), 4);
+    const auto significand = ParseHex(hex.substr(4), 16);
+    return Extended::FromBits(static_cast<std::uint16_t>(word.value()), significand.value());
 }
 
 } // namespace vantrel::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "case_names.h"
@@ -96,25 +97,44 @@ TEST(Reader, LongTexts)
     EXPECT_THROW(RealFromText("1." + megabyte), EOverflow);
 }
 
+struct ScaleCase {
+    const char* value;
+    std::int32_t scale;
+    // The result's encoding; or only its leading digits where no more of it
+    // is fixed; or "EOverflow".
+    const char* expected;
+};
+
 TEST(ScaleByPowerOfTen, EdgesOfTheScaleRange)
 {
-    const Extended one = FromHex(One);
-    const Extended minusOne = -one;
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, 0)), One);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, 27)), "4058CECB8F27F4200F3A"); // exact
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(minusOne, 5120)), PlusInf);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(minusOne, -5120)), Zero);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, INT32_MIN)), Zero);
-    // Beyond the tables the result does not depend on the value, zero included;
-    // the reader keeps a zero mantissa zero by itself.
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(NegativeZero), 6000)), PlusInf);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(NegativeZero), -6000)), Zero);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(NegativeZero), 3)), NegativeZero);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(PlusInf), -100)), PlusInf);
-    EXPECT_THROW(ScaleByPowerOfTen(one, 5119), EOverflow);
-    // Far below the normal range the result turns subnormal, then zero, silently.
-    EXPECT_EQ(ScaleByPowerOfTen(one, -4940).SignExponent(), 0);
-    EXPECT_EQ(Hex(ScaleByPowerOfTen(one, -5000)), Zero);
+    constexpr const char* MinusOne = "BFFF8000000000000000";
+    const ScaleCase cases[] = {
+        {One, 0, One},
+        {One, 27, "4058CECB8F27F4200F3A"}, // exact
+        {MinusOne, 5120, PlusInf},
+        {MinusOne, -5120, Zero},
+        {One, INT32_MIN, Zero},
+        // Beyond the tables the result does not depend on the value, zero
+        // included; the reader keeps a zero mantissa zero by itself.
+        {NegativeZero, 6000, PlusInf},
+        {NegativeZero, -6000, Zero},
+        {NegativeZero, 3, NegativeZero},
+        {PlusInf, -100, PlusInf},
+        {One, 5119, "EOverflow"},
+        // Far below the normal range the result turns subnormal (the
+        // sign-and-exponent word 0000), then zero, silently.
+        {One, -4940, "0000"},
+        {One, -5000, Zero},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " scaled by 10^" + std::to_string(c.scale));
+        const std::string expected = c.expected;
+        if (expected == "EOverflow") {
+            EXPECT_THROW(ScaleByPowerOfTen(FromHex(c.value), c.scale), EOverflow);
+            continue;
+        }
+        EXPECT_EQ(Hex(ScaleByPowerOfTen(FromHex(c.value), c.scale)).substr(0, expected.size()), expected);
+    }
 }
 
 } // namespace

@@ -4,11 +4,11 @@ motifs in black, white and greys on a transparent background (a cube, a cone,
 a ring, a pair of compasses, bell curves over a grid, plus and divide signs,
 7 squared, 6.15 % and 4 over -3 as a written subtraction).
 
-Writes resources/clipart.svg with a view box of 120 x 97, the size the window
-shows it at 96 dpi; the program renders it at the size of its control on
-every display. The ink of the strokes and figures is pure black, #000000,
-and nothing else in the picture is: the program paints that ink in the
-window's text colour, so that the picture stays legible on a dark scheme.
+Writes resources/clipart.h, the picture as data (tools/vector_art.py) on a
+plane of 120 x 97, the size the window shows it at 96 dpi; the program draws
+it at the size of its control on every display. Faces and the grid paper are
+areas, strokes and figures are lines: on a dark scheme the areas turn dark
+and the lines light, so that every line stands off what it is drawn on.
 
 Regenerate from the project root:
     /usr/bin/python3 tools/gen_clipart.py
@@ -19,7 +19,9 @@ so the picture needs no font.
 
 import math
 
-INK = "#000000"  # replaced by the window's text colour
+from vector_art import AREA, FLAT, LINE, Path, Picture, write_pictures
+
+INK = "#000000"  # the window's text colour
 DARK = "#484848"
 MID = "#808080"
 LIGHT = "#c0c0c0"
@@ -27,105 +29,60 @@ PALE = "#e2e2e2"
 WHITE = "#ffffff"
 
 
-def num(value):
-    return f"{value:.2f}".rstrip("0").rstrip(".")
+def polygon(art, pts, fill, stroke=None, width=1.0):
+    art.fill(Path().polyline(pts, closed=True), fill)
+    if stroke:
+        art.stroke(Path().polyline(pts, closed=True), stroke, width)
 
 
-def points(pts):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in pts)
+def ellipse(art, cx, cy, rx, ry, fill=None, stroke=None, width=1.0, fill_role=AREA):
+    if fill:
+        art.fill(Path().ellipse(cx, cy, rx, ry), fill, fill_role)
+    if stroke:
+        art.stroke(Path().ellipse(cx, cy, rx, ry), stroke, width)
 
 
-class Svg:
-    def __init__(self):
-        self.defs = []
-        self.body = []
-
-    def polygon(self, pts, fill="none", stroke=None, width=1.0):
-        line = f'<polygon points="{points(pts)}" fill="{fill}"'
-        if stroke:
-            line += f' stroke="{stroke}" stroke-width="{num(width)}" stroke-linejoin="round"'
-        self.body.append(line + "/>")
-
-    def polyline(self, pts, stroke=INK, width=1.0):
-        self.body.append(f'<polyline points="{points(pts)}" fill="none" stroke="{stroke}" '
-                         f'stroke-width="{num(width)}" stroke-linecap="round" stroke-linejoin="round"/>')
-
-    def path(self, d, fill="none", stroke=None, width=1.0, extra=""):
-        line = f'<path d="{d}" fill="{fill}"'
-        if stroke:
-            line += (f' stroke="{stroke}" stroke-width="{num(width)}" stroke-linecap="round"'
-                     ' stroke-linejoin="round"')
-        self.body.append(line + extra + "/>")
-
-    def rect(self, x, y, w, h, fill):
-        self.body.append(f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{fill}"/>')
-
-    def ellipse(self, cx, cy, rx, ry, fill="none", stroke=None, width=1.0):
-        line = f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{fill}"'
-        if stroke:
-            line += f' stroke="{stroke}" stroke-width="{num(width)}"'
-        self.body.append(line + "/>")
-
-    def gradient(self, name, x1, y1, x2, y2, stops):
-        stop_tags = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<linearGradient id="{name}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" '
-                         f'y2="{num(y2)}" gradientUnits="userSpaceOnUse">{stop_tags}</linearGradient>')
-
-    def text(self):
-        return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-                'width="120" height="97" viewBox="0 0 120 97">\n'
-                + (f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else "")
-                + "\n".join(self.body) + "\n</svg>\n")
+def straight(art, x1, y1, x2, y2, colour):
+    """A line one unit wide with square ends, as a row or column of whole pixels."""
+    art.stroke(Path().polyline([(x1, y1), (x2, y2)]), colour, 1.0, cap=FLAT)
 
 
-def draw_cube(s):
+def draw_cube(art):
     """An open view of a cube: white top, light front, grey right side."""
-    front = [(3.5, 12.5), (21.5, 12.5), (21.5, 30.5), (3.5, 30.5)]
-    top = [(3.5, 12.5), (11.5, 5.5), (29.5, 5.5), (21.5, 12.5)]
-    side = [(21.5, 12.5), (29.5, 5.5), (29.5, 23.5), (21.5, 30.5)]
-    s.polygon(top, WHITE, INK)
-    s.polygon(front, PALE, INK)
-    s.polygon(side, MID, INK)
+    polygon(art, [(3.5, 12.5), (11.5, 5.5), (29.5, 5.5), (21.5, 12.5)], WHITE, INK)
+    polygon(art, [(3.5, 12.5), (21.5, 12.5), (21.5, 30.5), (3.5, 30.5)], PALE, INK)
+    polygon(art, [(21.5, 12.5), (29.5, 5.5), (29.5, 23.5), (21.5, 30.5)], MID, INK)
 
 
-def draw_cone(s):
+def draw_cone(art):
     """A cone standing on its base, lit from the left."""
     ax, ay, cx, cy, rx, ry = 16.5, 36.5, 16.5, 65.5, 11.0, 3.5
-    s.gradient("coneShade", cx - rx, 0, cx + rx, 0,
-               [(0, "#b4b4b4"), (0.3, "#fafafa"), (0.7, "#9a9a9a"), (1, "#5a5a5a")])
-    s.path(f"M{num(ax)},{num(ay)} L{num(cx + rx)},{num(cy)} A{num(rx)},{num(ry)} 0 0 1 {num(cx - rx)},{num(cy)} Z",
-           fill="url(#coneShade)")
-    s.path(f"M{num(cx - rx)},{num(cy)} A{num(rx)},{num(ry)} 0 0 1 {num(cx + rx)},{num(cy)}",
-           stroke=LIGHT, width=0.8)
-    s.path(f"M{num(cx - rx)},{num(cy)} L{num(ax)},{num(ay)} L{num(cx + rx)},{num(cy)} "
-           f"A{num(rx)},{num(ry)} 0 0 1 {num(cx - rx)},{num(cy)}", stroke=INK)
+    shade = art.gradient(cx - rx, 0, cx + rx, 0,
+                         [(0, "#b4b4b4"), (0.3, "#fafafa"), (0.7, "#9a9a9a"), (1, "#5a5a5a")])
+    # The front half of the base runs from the right through the bottom to the left.
+    body = Path().move(ax, ay).line(cx + rx, cy).arc(cx, cy, rx, ry, 0, math.pi).close()
+    art.fill(body, None, gradient=shade)
+    art.stroke(Path().arc(cx, cy, rx, ry, math.pi, 2 * math.pi), LIGHT, 0.8)
+    art.stroke(Path().move(cx - rx, cy).line(ax, ay).line(cx + rx, cy).arc(cx, cy, rx, ry, 0, math.pi), INK)
 
 
-def draw_ring(s):
+def draw_ring(art):
     """A flat ring seen at a slant, lighter on its upper rim."""
     cx, cy = 17.0, 84.0
-    s.gradient("ringShade", 0, cy - 8, 0, cy + 8, [(0, "#ebebeb"), (0.45, "#bdbdbd"), (1, "#555555")])
-    outer = (cx, cy, 14, 8)
-    hole = (cx, cy - 0.5, 7, 3)
-
-    def ellipse_path(ex, ey, rx, ry):
-        return (f"M{num(ex - rx)},{num(ey)} A{num(rx)},{num(ry)} 0 1 1 {num(ex + rx)},{num(ey)} "
-                f"A{num(rx)},{num(ry)} 0 1 1 {num(ex - rx)},{num(ey)} Z")
-
-    s.path(ellipse_path(*outer) + " " + ellipse_path(*hole), fill="url(#ringShade)", extra=' fill-rule="evenodd"')
-    s.ellipse(*outer, stroke=INK)
-    s.ellipse(*hole, stroke=INK)
+    shade = art.gradient(0, cy - 8, 0, cy + 8, [(0, "#ebebeb"), (0.45, "#bdbdbd"), (1, "#555555")])
+    art.fill(Path().ellipse(cx, cy, 14, 8).ellipse(cx, cy - 0.5, 7, 3), None, gradient=shade, even_odd=True)
+    ellipse(art, cx, cy, 14, 8, stroke=INK)
+    ellipse(art, cx, cy - 0.5, 7, 3, stroke=INK)
 
 
-def draw_compasses(s):
+def draw_compasses(art):
     """A pair of compasses, needle and pencil, opened over the arc it has drawn."""
     hx, hy = 104.5, 8.5
     needle, pen = (94.0, 46.0), (115.0, 44.0)
     arc = [(needle[0] + 21 * math.cos(a), needle[1] - 21 * math.sin(a))
            for a in (math.radians(d) for d in range(-14, 22, 2))]
-    s.polyline(arc, MID)
-    s.polygon([(103.0, 0.5), (106.0, 0.5), (106.0, 6.0), (103.0, 6.0)], DARK, INK, 0.8)
+    art.stroke(Path().polyline(arc), MID)
+    polygon(art, [(103.0, 0.5), (106.0, 0.5), (106.0, 6.0), (103.0, 6.0)], DARK, INK, 0.8)
     for foot, tip_width in ((needle, 0.9), (pen, 1.8)):
         dx, dy = foot[0] - hx, foot[1] - hy
         length = math.hypot(dx, dy)
@@ -133,42 +90,56 @@ def draw_compasses(s):
         kx, ky = hx + dx * 0.78, hy + dy * 0.78
         leg = [(hx + nx * 2.2, hy + ny * 2.2), (kx + nx * 1.3, ky + ny * 1.3),
                (kx - nx * 1.3, ky - ny * 1.3), (hx - nx * 2.2, hy - ny * 2.2)]
-        s.polygon(leg, LIGHT, INK, 0.9)
-        s.polyline([(kx, ky), foot], DARK if tip_width > 1 else INK, tip_width)
-    s.ellipse(hx, hy, 3.2, 3.2, DARK, INK, 0.9)
-    s.ellipse(hx, hy, 1.1, 1.1, WHITE)
+        polygon(art, leg, LIGHT, INK, 0.9)
+        art.stroke(Path().polyline([(kx, ky), foot]), DARK if tip_width > 1 else INK, tip_width)
+    ellipse(art, hx, hy, 3.2, 3.2, DARK, INK, 0.9)
+    ellipse(art, hx, hy, 1.1, 1.1, WHITE)
 
 
-def draw_bell_curves(s):
+def draw_bell_curves(art):
     """Two bell curves over a squared grid, the first filled."""
     left, top, right, bottom = 35, 36, 86, 67
-    s.rect(left, top, right - left, bottom - top, WHITE)
+    art.fill(Path().rect(left, top, right - left, bottom - top), WHITE)
+    # The grid is ruled into the paper: part of what the curves are drawn on.
     for x in range(left + 5, right, 5):
-        s.rect(x, top, 1, bottom - top, LIGHT)
+        art.fill(Path().rect(x, top, 1, bottom - top), LIGHT)
     for y in range(top + 5, bottom, 5):
-        s.rect(left, y, right - left, 1, LIGHT)
+        art.fill(Path().rect(left, y, right - left, 1), LIGHT)
 
     def bell(mean, sigma, height):
-        return [(x / 4, bottom - 0.5 - height * math.exp(-((x / 4 - mean) / sigma) ** 2 / 2))
-                for x in range(left * 4 + 2, right * 4 - 1)]
+        """The curve in cubic pieces 2.5 units wide, each matching the bell's
+        height and slope at both its ends, so that it stays smooth at any size."""
+        def at(x):
+            g = math.exp(-((x - mean) / sigma) ** 2 / 2)
+            return bottom - 0.5 - height * g, height * g * (x - mean) / sigma ** 2
 
-    first = bell(53.0, 5.5, 25.0)
-    s.polygon(first + [(right, bottom), (left, bottom)], PALE)
-    s.polyline(bell(68.0, 7.0, 16.0), DARK)
-    s.polyline(first, INK, 1.2)
-    s.rect(left, top, right - left, 1, MID)
-    s.rect(left, top, 1, bottom - top, MID)
-    s.rect(right - 1, top, 1, bottom - top, MID)
-    s.rect(left, bottom - 1, right - left, 1, INK)
+        x0, x1, step = left + 0.5, right - 0.5, 2.5
+        y0, slope0 = at(x0)
+        path = Path().move(x0, y0)
+        while x0 < x1 - 1e-9:
+            xn = min(x0 + step, x1)
+            yn, slope_n = at(xn)
+            third = (xn - x0) / 3
+            path.cubic(x0 + third, y0 + third * slope0, xn - third, yn - third * slope_n, xn, yn)
+            x0, y0, slope0 = xn, yn, slope_n
+        return path
+
+    art.fill(bell(53.0, 5.5, 25.0).line(right, bottom).line(left, bottom).close(), PALE)
+    art.stroke(bell(68.0, 7.0, 16.0), DARK)
+    art.stroke(bell(53.0, 5.5, 25.0), INK, 1.2)
+    straight(art, left, top + 0.5, right, top + 0.5, MID)
+    straight(art, left + 0.5, top, left + 0.5, bottom, MID)
+    straight(art, right - 0.5, top, right - 0.5, bottom, MID)
+    straight(art, left, bottom - 0.5, right, bottom - 0.5, INK)
 
 
-def draw_signs(s):
+def draw_signs(art):
     """A plus sign and a divide sign."""
-    s.polyline([(70.0, 10.5), (80.0, 10.5)], INK, 2.4)
-    s.polyline([(75.0, 5.5), (75.0, 15.5)], INK, 2.4)
-    s.polyline([(70.0, 27.5), (80.0, 27.5)], INK, 2.0)
+    art.stroke(Path().polyline([(70.0, 10.5), (80.0, 10.5)]), INK, 2.4)
+    art.stroke(Path().polyline([(75.0, 5.5), (75.0, 15.5)]), INK, 2.4)
+    art.stroke(Path().polyline([(70.0, 27.5), (80.0, 27.5)]), INK, 2.0)
     for y in (23.5, 31.5):
-        s.ellipse(75.0, y, 1.4, 1.4, INK)
+        ellipse(art, 75.0, y, 1.4, 1.4, INK, fill_role=LINE)
 
 
 # Digit outlines as stroke paths in a box 0..6 wide and 0..10 high, the
@@ -190,7 +161,7 @@ GLYPHS = {
 }
 
 
-def figures(s, x, baseline, text, height, weight, anchor_right=False):
+def figures(art, x, baseline, text, height, weight, anchor_right=False):
     """Sets text from GLYPHS with its baseline at baseline and cap height height."""
     scale = height / 10.0
     gap = 1.2
@@ -198,32 +169,31 @@ def figures(s, x, baseline, text, height, weight, anchor_right=False):
     pen = x - total * scale if anchor_right else x
     for c in text:
         d, advance = GLYPHS[c]
-        transform = f' transform="translate({num(pen)},{num(baseline - height)}) scale({num(scale)})"'
-        s.path(d, stroke=INK, width=weight / scale, extra=transform)
+        art.stroke(Path().svg(d, pen, baseline - height, scale), INK, weight)
         pen += (advance + gap) * scale
 
 
-def draw_figures(s):
+def draw_figures(art):
     """7 squared, 6.15 % and the written subtraction of -3 from 4."""
-    figures(s, 38.5, 27, "7", 16.5, 3.0)
-    figures(s, 52.5, 15, "2", 8, 1.6)
-    figures(s, 37, 88, "6.15%", 9.2, 1.7)
-    figures(s, 115, 68, "4", 9.2, 1.7, anchor_right=True)
-    figures(s, 115, 82, "-3", 9.2, 1.7, anchor_right=True)
-    s.rect(98, 85, 18, 1, INK)
+    figures(art, 38.5, 27, "7", 16.5, 3.0)
+    figures(art, 52.5, 15, "2", 8, 1.6)
+    figures(art, 37, 88, "6.15%", 9.2, 1.7)
+    figures(art, 115, 68, "4", 9.2, 1.7, anchor_right=True)
+    figures(art, 115, 82, "-3", 9.2, 1.7, anchor_right=True)
+    straight(art, 98, 85.5, 116, 85.5, INK)
 
 
 def main():
-    s = Svg()
-    draw_bell_curves(s)
-    draw_cube(s)
-    draw_cone(s)
-    draw_ring(s)
-    draw_compasses(s)
-    draw_signs(s)
-    draw_figures(s)
-    with open("resources/clipart.svg", "w", encoding="utf-8") as out:
-        out.write(s.text())
+    art = Picture("Clipart", 120, 97)
+    draw_bell_curves(art)
+    draw_cube(art)
+    draw_cone(art)
+    draw_ring(art)
+    draw_compasses(art)
+    draw_signs(art)
+    draw_figures(art)
+    write_pictures("resources/clipart.h", "tools/gen_clipart.py",
+                   "The main window's clip art: mathematical motifs on a plane of 120 x 97.", [art])
 
 
 if __name__ == "__main__":

@@ -7,9 +7,9 @@ colours, 4 bits per pixel, uncompressed. Each holds the normal 18 x 18 glyph
 and, to its right, the greyed one for the disabled state. Olive, the colour of
 the bottom-left pixel, stands for transparent and is used nowhere else.
 
-Writes resources/bbclose.svg and resources/bbhelp.svg too: the same glyphs as
-vector art on an 18 x 18 view box, which the buttons render at the glyph size
-of displays of other densities.
+Writes resources/glyphs.h too: the same glyphs as vector art on a plane of
+18 x 18 (tools/vector_art.py), which the buttons draw at the glyph size of
+displays of other densities.
 
 Regenerate from the project root:
     /usr/bin/python3 tools/gen_glyphs.py
@@ -19,6 +19,7 @@ the classic 16-colour palette; the greyed glyph is derived from the normal one.
 """
 
 from art_files import VGA16, write_bmp4
+from vector_art import FIXED, FLAT, Path, Picture, write_pictures
 
 SIZE = 18
 
@@ -120,34 +121,38 @@ def hex_colour(letter):
 
 
 # The glyphs as vector art, traced from the pixel maps above: pixel (x, y)
-# covers the square from (x, y) to (x + 1, y + 1).
-DOOR_SVG = f"""<rect x="8.5" y="3.5" width="8" height="11" fill="{hex_colour('w')}" stroke="{hex_colour('k')}"/>
-<rect x="9" y="13" width="7" height="1" fill="{hex_colour('s')}"/>
-<polygon points="2.5,0.5 8.5,3.5 8.5,14.5 2.5,17.5" fill="{hex_colour('t')}" stroke="{hex_colour('k')}" stroke-linejoin="round"/>
-<line x1="3.5" y1="1.5" x2="3.5" y2="16.5" stroke="{hex_colour('c')}"/>
-<rect x="4" y="8" width="2" height="1" fill="{hex_colour('y')}"/>"""
+# covers the square from (x, y) to (x + 1, y + 1). Their colours stay on every
+# scheme; on a dark button face the program sets them off with a rim.
+def door_art():
+    art = Picture("CloseGlyph", SIZE, SIZE)
+    frame = Path().rect(8.5, 3.5, 8, 11)
+    art.fill(frame, hex_colour("w"), FIXED)
+    art.stroke(frame, hex_colour("k"), 1.0, FIXED, FLAT)
+    art.fill(Path().rect(9, 13, 7, 1), hex_colour("s"), FIXED)
+    door = Path().polyline([(2.5, 0.5), (8.5, 3.5), (8.5, 14.5), (2.5, 17.5)], closed=True)
+    art.fill(door, hex_colour("t"), FIXED)
+    art.stroke(door, hex_colour("k"), 1.0, FIXED)
+    art.stroke(Path().polyline([(3.5, 1.5), (3.5, 16.5)]), hex_colour("c"), 1.0, FIXED, FLAT)
+    art.fill(Path().rect(4, 8, 2, 1), hex_colour("y"), FIXED)
+    return art
 
-QUESTION_SVG = f"""<path d="M5.2,5.6 C5.2,2.6 7.2,1.5 9,1.5 C11.4,1.5 13.4,2.9 13.4,5.4 C13.4,7.8 11.2,8.6 10,10.2 C9.4,11 9.4,11.8 9.4,13.2"
- fill="none" stroke="{hex_colour('n')}" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"/>
-<path d="M5.2,5.6 C5.2,2.6 7.2,1.5 9,1.5 C11.4,1.5 13.4,2.9 13.4,5.4 C13.4,7.8 11.2,8.6 10,10.2 C9.4,11 9.4,11.8 9.4,13.2"
- fill="none" stroke="{hex_colour('b')}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>
-<path d="M6.9,4.4 C7.4,3 8.4,2.7 9.4,2.7" fill="none" stroke="{hex_colour('c')}" stroke-width="0.9" stroke-linecap="round"/>
-<circle cx="9.4" cy="16" r="1.9" fill="{hex_colour('n')}"/>
-<circle cx="9.4" cy="16" r="1.1" fill="{hex_colour('b')}"/>"""
 
-
-def write_svg(path, body):
-    with open(path, "w", encoding="utf-8") as out:
-        out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-                  '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-                  'width="18" height="18" viewBox="0 0 18 18">\n' + body + "\n</svg>\n")
+def question_art():
+    art = Picture("HelpGlyph", SIZE, SIZE)
+    hook = "M5.2,5.6 C5.2,2.6 7.2,1.5 9,1.5 C11.4,1.5 13.4,2.9 13.4,5.4 C13.4,7.8 11.2,8.6 10,10.2 C9.4,11 9.4,11.8 9.4,13.2"
+    art.stroke(Path().svg(hook), hex_colour("n"), 3.6, FIXED)
+    art.stroke(Path().svg(hook), hex_colour("b"), 2.0, FIXED)
+    art.stroke(Path().svg("M6.9,4.4 C7.4,3 8.4,2.7 9.4,2.7"), hex_colour("c"), 0.9, FIXED)
+    art.fill(Path().ellipse(9.4, 16, 1.9, 1.9), hex_colour("n"), FIXED)
+    art.fill(Path().ellipse(9.4, 16, 1.1, 1.1), hex_colour("b"), FIXED)
+    return art
 
 
 def main():
     write_glyph("resources/bbclose.bmp", DOOR)
     write_glyph("resources/bbhelp.bmp", QUESTION)
-    write_svg("resources/bbclose.svg", DOOR_SVG)
-    write_svg("resources/bbhelp.svg", QUESTION_SVG)
+    write_pictures("resources/glyphs.h", "tools/gen_glyphs.py",
+                   "The glyphs of the close and help buttons on a plane of 18 x 18.", [door_art(), question_art()])
 
 
 if __name__ == "__main__":

@@ -65,22 +65,12 @@ mkdir -p "$out"
 [ -x "$program" ] || { echo "build the program first: cmake --build build --target vantrel" >&2; exit 1; }
 
 # Qt on X takes the density from the Xft.dpi resource, as desktops set it.
-# Xvfb picks a free display itself and writes its number into a file.
-display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$display_file" &
-xvfb_pid=$!
-pids=("$xvfb_pid")
+source "$root/tools/xvfb.sh"
+pids=()
 config="$(mktemp -d)"
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$display_file" "$config"; }
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; xvfb_stop; rm -rf "$config"; }
 trap cleanup EXIT
-# The number comes once the server accepts connections.
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-display="$(head -1 "$display_file")"
-if [[ ! "$display" =~ ^[0-9]+$ ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "our Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=":$display"
+xvfb_start 1600x1200x24 -dpi "$dpi"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 if [ "$dark" -eq 1 ]; then
@@ -113,14 +103,6 @@ sleep 1
 "$program" &
 pids+=("$!")
 
-wait_for() { # window name
-    for _ in $(seq 100); do
-        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    echo "window '$1' did not show" >&2
-    exit 1
-}
 # The window with its frame: the frame is the parent the window manager made.
 shoot() { # window id, file
     frame="$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
@@ -128,10 +110,10 @@ shoot() { # window id, file
     import -window "${frame:-$1}" "$2"
 }
 
-main="$(wait_for Vantrel)"
+main="$(xvfb_wait_for_window Vantrel)"
 xdotool windowactivate --sync "$main"
 shoot "$main" "$out/main-window$suffix.png"
 xdotool key --window "$main" alt+h
-about="$(wait_for Info)"
+about="$(xvfb_wait_for_window Info)"
 shoot "$about" "$out/about-window$suffix.png"
 echo "saved $out/main-window$suffix.png and $out/about-window$suffix.png"

@@ -7,6 +7,7 @@
 
 #include "about_window.h"
 #include "accessible_windows.h"
+#include "control_edges.h"
 #include "key_repeat.h"
 #include "layout_scaling.h"
 #include "main_window.h"
@@ -62,6 +63,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
     UseWindowFontByDefault();
+    UseControlEdges(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));

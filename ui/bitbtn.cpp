@@ -9,8 +9,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "glyphs.h"
 #include "resource_image.h"
-#include "vector_picture.h"
+#include "vector_art.h"
 
 namespace {
 
@@ -44,11 +45,14 @@ bool IsDarkFace(const QPalette& palette)
 }
 
 // The glyphs' outlines are black and navy, which vanish on a dark face; there
-// a rim of the caption's colour, width pixels wide, sets the glyph off. The
-// rim lies outside the glyph's square, which grows by it on every side.
+// a rim of the caption's colour, width device pixels wide, sets the glyph off.
+// The rim lies outside the glyph's square, which grows by it on every side.
 QPixmap WithRim(const QPixmap& glyph, const QColor& rim, int width)
 {
-    const QImage shape = glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Composed in device pixels: an image of another ratio would be drawn
+    // at its own size in logical pixels.
+    QImage shape = glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(1.0);
     QImage silhouette = shape;
     {
         QPainter painter(&silhouette);
@@ -86,16 +90,16 @@ void TBitBtn::setKind(TBitBtnKind kind)
     case bkClose:
         setText(QStringLiteral("&Close"));
         setIcon(GlyphIcon(QStringLiteral(":/bbclose.bmp")));
-        vectorGlyph_ = QStringLiteral(":/bbclose.svg");
+        vectorGlyph_ = &vantrel::CloseGlyph;
         closeOnClick_ = connect(this, &QAbstractButton::clicked, this, [this] { window()->close(); });
         break;
     case bkHelp:
         setText(QStringLiteral("&Help"));
         setIcon(GlyphIcon(QStringLiteral(":/bbhelp.bmp")));
-        vectorGlyph_ = QStringLiteral(":/bbhelp.svg");
+        vectorGlyph_ = &vantrel::HelpGlyph;
         break;
     case bkCustom:
-        vectorGlyph_.clear();
+        vectorGlyph_ = nullptr;
         break;
     }
 }
@@ -124,15 +128,15 @@ QPixmap TBitBtn::Glyph() const
 
 QPixmap TBitBtn::DrawnGlyph() const
 {
-    if (icon().isNull())
+    if (icon().isNull() || !vectorGlyph_)
         return {};
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     const qreal ratio = devicePixelRatioF();
     if (iconSize() == QSize(DesignGlyphSize, DesignGlyphSize) && ratio == 1.0)
         return icon().pixmap(iconSize(), 1.0, mode);
-    // The glyph's outline stays black: it is drawn on the glyph's own colours.
+    // The glyph keeps its colours on every scheme (a dark face gets the rim).
     QPixmap glyph = QPixmap::fromImage(
-        vantrel::RenderVectorPicture(vectorGlyph_, (QSizeF(iconSize()) * ratio).toSize(), ratio, Qt::black));
+        vantrel::RenderArt(*vectorGlyph_, (QSizeF(iconSize()) * ratio).toSize(), ratio, vantrel::ArtColours{}));
     if (mode == QIcon::Disabled) {
         QStyleOption option;
         option.initFrom(this);
@@ -169,10 +173,11 @@ void TBitBtn::paintEvent(QPaintEvent*)
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const int left = area.x() + (area.width() - (glyphSize.width() + gap + captionWidth)) / 2;
     if (!glyph.isNull()) {
-        // A rim stands out of the glyph's square by the same on every side.
-        const QSize rim = (glyph.deviceIndependentSize().toSize() - glyphSize) / 2;
+        // A rim stands out of the glyph's square by the same on every side,
+        // a whole number of device pixels.
+        const QSizeF rim = (glyph.deviceIndependentSize() - QSizeF(glyphSize)) / 2;
         const int top = area.y() + (area.height() - glyphSize.height()) / 2;
-        painter.drawPixmap(QPoint(left - rim.width(), top - rim.height()), glyph);
+        painter.drawPixmap(QPointF(left - rim.width(), top - rim.height()), glyph);
     }
     const QRect caption(left + glyphSize.width() + gap, area.y(), captionWidth, area.height());
     style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), text(), QPalette::ButtonText);

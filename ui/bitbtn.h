@@ -7,6 +7,10 @@
 
 #include <QPushButton>
 
+namespace vantrel {
+struct Art;
+}
+
 class TBitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(TBitBtnKind kind READ kind WRITE setKind)
@@ -47,7 +51,7 @@ private:
     QPixmap DrawnGlyph() const;
 
     TBitBtnKind kind_ = bkCustom;
-    QString vectorGlyph_;
+    const vantrel::Art* vectorGlyph_ = nullptr;
     QMetaObject::Connection closeOnClick_;
     mutable GlyphKey glyphKey_;
     mutable QPixmap glyph_;

@@ -23,6 +23,11 @@ bool IsArrow(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+bool IsUpOrDown(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 bool IsEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -148,6 +153,14 @@ bool FormEvents::KeyPress(QWidget* focus, const QKeyEvent& key)
     const bool takesKeys = qobject_cast<QLineEdit*>(focus) != nullptr;
     if (IsArrow(key.key()) && !takesKeys && !HasCtrlOrAlt(modifiers))
         return MoveFocusByArrow(focus, key.key());
+    if (takesKeys && IsUpOrDown(key.key()) && !(modifiers & Qt::AltModifier)) {
+        // A one-line field of the platform moves its caret by Up as by Left and
+        // by Down as by Right, with the same modifiers; Qt's ignores them.
+        QKeyEvent sideways(QEvent::KeyPress, key.key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right, modifiers,
+                           QString(), key.isAutoRepeat(), static_cast<quint16>(key.count()));
+        QApplication::sendEvent(focus, &sideways);
+        return true;
+    }
     // Mnemonics: with Alt from every control, alone from controls that take
     // no typed characters; either case of the letter.
     const bool mnemonicKey = (modifiers & Qt::AltModifier) ? !(modifiers & Qt::ControlModifier)

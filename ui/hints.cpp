@@ -5,11 +5,13 @@
 #include <QEnterEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantrel {
 
@@ -21,14 +23,18 @@ constexpr int HintDisplayMs = 2500;
 // of the usual size.
 constexpr QPoint BelowPointer(2, 16);
 
-// Qt takes the time a pointer must rest before it asks for a hint from the style.
+// Qt times the rest before a hint itself, with a coarse timer that fires up
+// to 5 % early or late; its wake-up, which it takes from the style, never
+// comes here, and the rest is timed with a precise timer instead.
 class HintTimingStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
-            return RestBeforeHintMs;
+            return std::numeric_limits<int>::max();
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -55,9 +61,15 @@ QPoint PointerOf(const QEvent& enter)
 
 Hints::Hints(QApplication& application)
 {
-    application.setStyle(new HintTimingStyle);
+    // The proxy takes the current style as its base, with any other proxy.
+    application.setStyle(new HintTimingStyle(application.style()));
     application.installEventFilter(this);
+    rest_.setSingleShot(true);
+    rest_.setTimerType(Qt::PreciseTimer);
+    rest_.setInterval(RestBeforeHintMs);
+    rest_.callOnTimeout(this, [this] { Rested(); });
     displayTime_.setSingleShot(true);
+    displayTime_.setTimerType(Qt::PreciseTimer);
     displayTime_.callOnTimeout(this, [this] { Hide(false); });
 }
 
@@ -78,21 +90,41 @@ bool Hints::eventFilter(QObject* watched, QEvent* event)
         if (QWidget* control = ControlWithHint(watched); control && followOn_ && control != control_)
             Show(control, PointerOf(*event));
         return false;
+    case QEvent::MouseMove:
+        // Every move of the pointer without a button starts the rest anew.
+        if (const auto& move = static_cast<const QMouseEvent&>(*event);
+            watched->isWidgetType() && move.buttons() == Qt::NoButton) {
+            restingAt_ = move.globalPosition().toPoint();
+            rest_.start();
+        }
+        return false;
     case QEvent::Leave:
+        rest_.stop();
         if (watched == control_)
             Hide(true);
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ApplicationDeactivate:
+        rest_.stop();
         Hide(false);
         return false;
     default:
         return false;
     }
+}
+
+// The pointer has rested: the control under it shows its hint, unless it
+// shows already.
+void Hints::Rested()
+{
+    QWidget* control = ControlWithHint(QApplication::widgetAt(restingAt_));
+    if (control && control != control_)
+        Show(control, restingAt_);
 }
 
 // Shows the part of the hint before the first "|".

@@ -8,6 +8,7 @@
 // once, for as long as the first one would still have shown.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
@@ -15,15 +16,14 @@
 
 class QApplication;
 class QLabel;
-class QPoint;
 class QWidget;
 
 namespace vantrel {
 
 class Hints : public QObject {
 public:
-    // Watches every event of the application and sets the delay after which
-    // Qt asks a resting pointer's control for its hint.
+    // Watches every event of the application and times the pointer's rest
+    // and the hint's display with precise timers.
     explicit Hints(QApplication& application);
     ~Hints() override;
 
@@ -31,12 +31,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Rested();
     void Show(QWidget* control, const QPoint& pointer);
     // Hides the window; with followOn, the next control entered while the
     // display time runs shows its hint at once.
     void Hide(bool followOn);
 
     std::unique_ptr<QLabel> window_;
+    QTimer rest_;
+    QPoint restingAt_;
     QTimer displayTime_;
     QPointer<QWidget> control_;
     bool followOn_ = false;

@@ -26,7 +26,8 @@ namespace {
 constexpr const char* WindowFontFamily = "MS Sans Serif";
 constexpr int WindowFontPoints = 8;
 
-// A label with this property shows the named picture, loaded on first showing.
+// A label with this property shows the named picture, loaded on first
+// showing: vector art by its name, or an image by its resource path.
 constexpr const char* PictureProperty = "picture";
 
 // A layout states font sizes in points; the platform turns them into whole
@@ -39,6 +40,18 @@ void UseWholePixelFont(QWidget& widget)
         return;
     font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / 72.0));
     widget.setFont(font);
+}
+
+// A control's font of its own that is the layouts' window font (the About
+// window's notice differs from it only in its character set, which Qt does
+// not know) takes the window's font instead, which the density scales by
+// itself: scaled as a font of its own, it would come out a pixel smaller than
+// its neighbours' at most densities. The window's font has its substitute
+// family already, at the same whole pixels.
+bool IsWindowFont(const QFont& font, const QFont& windowFont)
+{
+    return font.family() == QLatin1String(WindowFontFamily) && font.pixelSize() == windowFont.pixelSize() &&
+           font.weight() == windowFont.weight() && font.style() == windowFont.style();
 }
 
 // The layouts' window font is one that no system has under its name, and
@@ -93,8 +106,8 @@ public:
             for (QLabel* label : watched->findChildren<QLabel*>()) {
                 SizeToText(*label);
                 const QString picture = label->property(PictureProperty).toString();
-                if (picture.endsWith(QLatin1String(".svg")))
-                    ShowVectorPicture(*label, picture);
+                if (const Art* art = NamedArt(picture))
+                    ShowVectorPicture(*label, *art);
                 else if (!picture.isEmpty())
                     label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
             }
@@ -145,6 +158,12 @@ void UseWindowFontByDefault()
     QFont font(QString::fromLatin1(WindowFontFamily));
     font.setPixelSize(qRound(WindowFontPoints * dpi / 72.0));
     UseSubstituteFamily(font, screen ? screen->devicePixelRatio() : 1.0);
+    // The windows' texts are 8-bit characters of the system's ANSI code page,
+    // all of which the substitute fonts hold: no other font stands in for a
+    // missing character, so that Qt does not ask the system for a list of
+    // fallback fonts for each font it loads, which costs start-up time. Every
+    // font of the windows takes this from the default.
+    font.setStyleStrategy(QFont::NoFontMerging);
     QApplication::setFont(font);
 }
 
@@ -157,8 +176,11 @@ void ApplyStoredLayout(QWidget& window)
 {
     UseWholePixelFont(window);
     for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
+        if (child->testAttribute(Qt::WA_SetFont)) {
             UseWholePixelFont(*child);
+            if (IsWindowFont(child->font(), window.font()))
+                child->setFont(QFont());
+        }
     }
     ScaleToDisplay(window);
     for (QLineEdit* field : window.findChildren<QLineEdit*>()) {

@@ -1,22 +1,19 @@
 #include "vector_picture.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+
+#include "clipart.h"
+#include "vector_art.h"
 
 namespace vantrel {
 
 namespace {
 
-// The art's ink; no other colour of the art is pure black.
-constexpr char InkColour[] = "#000000";
-
 class VectorPicture : public QObject {
 public:
-    VectorPicture(QLabel& label, const QString& path) : QObject(&label), label_(label), path_(path)
+    VectorPicture(QLabel& label, const Art& art) : QObject(&label), label_(label), art_(art)
     {
         Draw();
         label.installEventFilter(this);
@@ -40,38 +37,24 @@ private:
     void Draw()
     {
         const qreal ratio = label_.devicePixelRatioF();
-        QPixmap picture = QPixmap::fromImage(RenderVectorPicture(
-            path_, (QSizeF(label_.size()) * ratio).toSize(), ratio, label_.palette().color(QPalette::WindowText)));
-        label_.setPixmap(picture);
+        label_.setPixmap(QPixmap::fromImage(RenderArt(art_, (QSizeF(label_.size()) * ratio).toSize(), ratio,
+                                                      ArtColours::Of(label_.palette()))));
     }
 
     QLabel& label_;
-    QString path_;
+    const Art& art_;
 };
 
 } // namespace
 
-QImage RenderVectorPicture(const QString& path, QSize pixels, qreal ratio, const QColor& ink)
+const Art* NamedArt(QStringView name)
 {
-    QFile file(path);
-    if (pixels.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray art = file.readAll();
-    art.replace(InkColour, ink.name(QColor::HexRgb).toLatin1());
-    QSvgRenderer renderer(art);
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
-    image.setDevicePixelRatio(ratio);
-    return image;
+    return name == u"clipart" ? &Clipart : nullptr;
 }
 
-void ShowVectorPicture(QLabel& label, const QString& path)
+void ShowVectorPicture(QLabel& label, const Art& art)
 {
-    new VectorPicture(label, path);
+    new VectorPicture(label, art);
 }
 
 } // namespace vantrel

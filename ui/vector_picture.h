@@ -1,25 +1,22 @@
 #pragma once
 
-// A picture drawn from vector art at the size of its control, sharp on every
-// display. Its ink, the pure black of the art, takes the control's text
-// colour, so that the strokes and figures stay legible on a dark scheme too;
-// its other colours stay as drawn.
+// A label that shows vector art filling it, drawn anew at the label's size
+// and density and in its colour scheme whenever one of them changes
+// (vector_art.h says how the art follows the scheme).
 
-#include <QColor>
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include <QStringView>
 
 class QLabel;
 
 namespace vantrel {
 
-// The art at path (an SVG resource) rendered into an image of pixels, a
-// device pixel ratio of ratio, with its black ink painted in ink.
-QImage RenderVectorPicture(const QString& path, QSize pixels, qreal ratio, const QColor& ink);
+struct Art;
 
-// Shows the art at path in label, filling it, and draws it anew when the
-// label's size or palette changes.
-void ShowVectorPicture(QLabel& label, const QString& path);
+// The art a layout names for a picture ("clipart"), or null for a picture
+// stored as an image.
+const Art* NamedArt(QStringView name);
+
+// Shows art in label, filling it.
+void ShowVectorPicture(QLabel& label, const Art& art);
 
 } // namespace vantrel

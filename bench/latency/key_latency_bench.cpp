@@ -22,9 +22,6 @@
 
 #include "latency_tools.h"
 
-#include "application.h"
-#include "main_window.h"
-
 namespace {
 
 constexpr qint64 PaintDeadlineMs = 1000;
@@ -119,27 +116,17 @@ bool KeyLatencyBench::ReleaseAndWaitForPaint()
     // the start text before each release, so that each release changes them.
     Form1->Edit2->setText(QStringLiteral("0"));
     Form1->Edit3->setText(QStringLiteral("0"));
-    const int edit2 = paints_.Count(Form1->Edit2);
-    const int edit3 = paints_.Count(Form1->Edit3);
+    const std::vector<QWidget*> others{Form1->Edit2, Form1->Edit3};
+    const std::vector<int> counts = paints_.Counts(others);
     QTest::keyRelease(Form1->windowHandle(), Qt::Key_4);
-    QElapsedTimer waited;
-    waited.start();
-    while (paints_.Count(Form1->Edit2) == edit2 || paints_.Count(Form1->Edit3) == edit3) {
-        if (waited.elapsed() > PaintDeadlineMs)
-            return false;
-        QCoreApplication::processEvents();
-    }
-    return true;
+    return paints_.WaitForPaint(others, counts, PaintDeadlineMs);
 }
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessSet();
     vantrel::Application application(argc, argv);
-    vantrel::StartUp(application);
-    Form1->show();
-    if (!QTest::qWaitForWindowActive(Form1))
+    if (!ShowMainWindow(application))
         return 2;
     KeyLatencyBench bench;
     return QTest::qExec(&bench, argc, argv);

@@ -1,16 +1,17 @@
 #pragma once
 
-// What the window latency benchmarks share: counting the paint events that
-// reach a field, and the processor time of the calling thread, which parts
-// from the elapsed time where the thread waits for a processor that others
-// hold.
+// What the window latency benchmarks share: their start-up, and the
+// processor time of the calling thread, which parts from the elapsed time
+// where the thread waits for a processor that others hold. Repaints are
+// counted as the window tests count them (paint_counter.h).
 
-#include <QEvent>
-#include <QHash>
-#include <QObject>
-#include <QWidget>
+#include <QTest>
 
 #include <time.h>
+
+#include "application.h"
+#include "main_window.h"
+#include "paint_counter.h"
 
 inline qint64 ThreadCpuNs()
 {
@@ -19,25 +20,19 @@ inline qint64 ThreadCpuNs()
     return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Counts the paint events that reach the watched widgets.
-class PaintCounter : public QObject {
-public:
-    void Watch(QWidget* widget)
-    {
-        widget->installEventFilter(this);
-        counts_.insert(widget, 0);
-    }
+// Qt's offscreen platform unless QT_QPA_PLATFORM names another; before the
+// application object is made.
+inline void UseOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
-    int Count(QWidget* widget) const { return counts_.value(widget); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[static_cast<QWidget*>(watched)];
-        return false;
-    }
-
-private:
-    QHash<QWidget*, int> counts_;
-};
+// Starts the program as its entry does and shows the main window; false when
+// the window does not become active.
+inline bool ShowMainWindow(vantrel::Application& application)
+{
+    vantrel::StartUp(application);
+    Form1->show();
+    return QTest::qWaitForWindowActive(Form1);
+}

@@ -37,9 +37,6 @@
 
 #include "latency_tools.h"
 
-#include "application.h"
-#include "main_window.h"
-
 namespace {
 
 constexpr qint64 PaintDeadlineMs = 600'000;
@@ -72,42 +69,18 @@ private:
     qint64 cpuStart_;
 };
 
-// Runs the message loop until each of fields has been painted since counts
-// were taken; false after the deadline.
-bool WaitForPaint(const PaintCounter& paints, const std::vector<QWidget*>& fields, const std::vector<int>& counts)
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        while (paints.Count(fields[i]) == counts[i]) {
-            if (waited.elapsed() > PaintDeadlineMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
-    return true;
-}
-
-std::vector<int> Counts(const PaintCounter& paints, const std::vector<QWidget*>& fields)
-{
-    std::vector<int> counts;
-    for (QWidget* field : fields)
-        counts.push_back(paints.Count(field));
-    return counts;
-}
-
 // A key pressed or released through the window, as the platform hands it
 // over, timed until fields are repainted.
 bool TimeKey(QTest::KeyAction action, Qt::Key key, Qt::KeyboardModifiers modifiers, const PaintCounter& paints,
              const std::vector<QWidget*>& fields, Span& span)
 {
-    const std::vector<int> counts = Counts(paints, fields);
+    const std::vector<int> counts = paints.Counts(fields);
     const Stopwatch watch;
     if (action == QTest::Press)
         QTest::keyPress(Form1->windowHandle(), key, modifiers);
     else
         QTest::keyRelease(Form1->windowHandle(), key, modifiers);
-    const bool painted = WaitForPaint(paints, fields, counts);
+    const bool painted = paints.WaitForPaint(fields, counts, PaintDeadlineMs);
     span = watch.Read();
     return painted;
 }
@@ -188,8 +161,7 @@ void Report(const char* what, std::vector<Span> spans)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessSet();
     vantrel::Application application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -221,9 +193,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    vantrel::StartUp(application);
-    Form1->show();
-    if (!QTest::qWaitForWindowActive(Form1))
+    if (!ShowMainWindow(application))
         return 2;
 
     PaintCounter paints;

@@ -130,7 +130,7 @@ OperandPair OperandGenerator::ForAdd()
         ExtendedBits b = a;
         b.signExponent ^= static_cast<std::uint16_t>(Chance(50) ? SignBit : 0u);
         b.significand = (a.significand + Next() % 5 - 2) | IntegerBit;
-        if (Chance(30) && (b.signExponent & ExponentMask) > 1)
+        if (Chance(30) && b.ExponentField() > 1)
             b = {static_cast<std::uint16_t>(b.signExponent - 1), ~std::uint64_t{0} << Between(0, 3)};
         return {a, b};
     }

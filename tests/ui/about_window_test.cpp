@@ -36,23 +36,14 @@ private slots:
     void keysThatDoNotClose();
     void mainWindowTakesNoInputMeanwhile();
     void fieldSelectionHiddenMeanwhile();
-    void init();
     void cleanup();
 };
 
 // The field keeps its selection, but does not show it while the About
 // window has the focus: it looks as it would with nothing selected.
-// The cases that need neither the focus nor a placed, activated window run
-// everywhere.
-void AboutWindowTest::init()
-{
-    static const QStringList anywhere = {"layout", "frameAndFonts"};
-    if (!anywhere.contains(QString::fromLatin1(QTest::currentTestFunction())))
-        VANTREL_REQUIRE_ACTIVE_WINDOWS();
-}
-
 void AboutWindowTest::fieldSelectionHiddenMeanwhile()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QLineEdit* field = Form1->Edit1;
     field->setText(QStringLiteral("25.4"));
     field->selectAll();
@@ -81,18 +72,14 @@ void AboutWindowTest::fieldSelectionHiddenMeanwhile()
 
 void AboutWindowTest::cleanup()
 {
-    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
-        field->setText(QStringLiteral("0"));
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Form1->Edit1->setFocus(Qt::TabFocusReason);
-    Form1->Edit1->selectAll();
+    BackToTheStateAfterStart();
 }
 
 // Alt+H from a field; the focus goes to OK; Enter closes the window, the focus
 // is back in the field, and the release of that Enter there converts.
 void AboutWindowTest::firstShowingCentresAndEnterReturnsToTheField()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_2);
     Form1->Edit2->setText(QStringLiteral("0"));
     QPoint position;
@@ -122,6 +109,7 @@ void AboutWindowTest::firstShowingCentresAndEnterReturnsToTheField()
 // shows where the user had moved it.
 void AboutWindowTest::movedPositionIsKeptAndFocusRestsOnTheHelpButton()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     const QPoint moved(40, 50);
     QList<QPoint> positions;
     ModalWatcher watcher([&](QWidget* modal) {
@@ -214,6 +202,7 @@ void AboutWindowTest::closingActions_data()
 
 void AboutWindowTest::closingActions()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, action);
     QFETCH(int, result);
     ModalWatcher watcher([&](QWidget*) {
@@ -261,6 +250,7 @@ void AboutWindowTest::keysThatDoNotClose_data()
 
 void AboutWindowTest::keysThatDoNotClose()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
@@ -282,6 +272,7 @@ void AboutWindowTest::keysThatDoNotClose()
 // there; they come through the window system, which Qt's modality guards.
 void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     ModalWatcher watcher([&](QWidget*) {
         for (QWidget* control : {static_cast<QWidget*>(Form1->Edit2), static_cast<QWidget*>(Form1->CheckBox1)}) {
             const QPoint centre = control->mapTo(Form1, control->rect().center());

@@ -1,35 +1,35 @@
 // The windows under a light and a dark colour scheme: the clip art's ink takes
 // the window's text colour, every control's text keeps a contrast of at least
 // 4.5:1 against its background, and the button glyphs' edges 3:1 against the
-// button face.
+// button face; under the dark scheme every line of the clip art stands 3:1
+// against what it is drawn on.
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "clipart.h"
+#include "colour_contrast.h"
 #include "ui_test_main.h"
+#include "vector_art.h"
 
 namespace {
 
-double Luminance(const QColor& colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
 double Contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return vantrel::ContrastRatio(a, b);
 }
 
 // The lowest contrast against face along a glyph's outer edge: its opaque
@@ -54,6 +54,39 @@ double EdgeContrast(const QImage& glyph, const QColor& face)
         }
     }
     return lowest;
+}
+
+// The lowest contrast against the window along a control's boundary: at each
+// point of each side, the stronger of the side's two outermost pixels there,
+// the corners left out.
+double BoundaryContrast(const QImage& control, const QColor& window)
+{
+    const QImage image = control.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const auto strongest = [&](QPoint outer, QPoint inner) {
+        return std::max(Contrast(image.pixelColor(outer), window), Contrast(image.pixelColor(inner), window));
+    };
+    double lowest = 21.0;
+    for (int x = 2; x < w - 2; ++x) {
+        lowest = std::min(lowest, strongest({x, 0}, {x, 1}));
+        lowest = std::min(lowest, strongest({x, h - 1}, {x, h - 2}));
+    }
+    for (int y = 2; y < h - 2; ++y) {
+        lowest = std::min(lowest, strongest({0, y}, {1, y}));
+        lowest = std::min(lowest, strongest({w - 1, y}, {w - 2, y}));
+    }
+    return lowest;
+}
+
+// The check box's square as shown.
+QImage CheckBoxSquare()
+{
+    QStyleOptionButton option;
+    option.initFrom(Form1->CheckBox1);
+    const QRect square =
+        Form1->CheckBox1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, Form1->CheckBox1);
+    return Form1->CheckBox1->grab(square).toImage();
 }
 
 // A dark scheme as a desktop would give it to Qt.
@@ -88,6 +121,7 @@ class DarkPaletteTest : public QObject {
 private slots:
     void schemes_data();
     void schemes();
+    void darkPictureLinesStandOff();
 };
 
 void DarkPaletteTest::schemes_data()
@@ -113,7 +147,10 @@ void DarkPaletteTest::schemes()
         QCOMPARE(colour.rgb(), palette.color(QPalette::WindowText).rgb());
         QVERIFY2(Contrast(colour, window) >= 4.5, qPrintable(QString::number(Contrast(colour, window))));
     }
-    QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), QColor(Qt::white).rgb()); // the cube's top
+    // The cube's top: white paper under a light scheme; under a dark one the
+    // picture's faces turn dark, the paper to the window's colour.
+    const bool dark = palette.color(QPalette::WindowText).lightness() > window.lightness();
+    QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), dark ? window.rgb() : QColor(Qt::white).rgb());
 
     struct Text {
         QWidget* control;
@@ -143,6 +180,21 @@ void DarkPaletteTest::schemes()
                                                  QString::number(contrast)));
         }
     }
+    // Each control's boundary stands off the window, as the edges of controls
+    // need at least 3:1.
+    const std::initializer_list<std::pair<QString, QImage>> boundaries = {
+        {QStringLiteral("Edit1"), Form1->Edit1->grab().toImage()},
+        {QStringLiteral("Edit2"), Form1->Edit2->grab().toImage()},
+        {QStringLiteral("Edit3"), Form1->Edit3->grab().toImage()},
+        {QStringLiteral("CheckBox1"), CheckBoxSquare()},
+        {QStringLiteral("BitBtn2"), Form1->BitBtn2->grab().toImage()},
+        {QStringLiteral("BitBtn3"), Form1->BitBtn3->grab().toImage()},
+        {QStringLiteral("OKButton"), AboutBox->OKButton->grab().toImage()},
+    };
+    for (const auto& [name, image] : boundaries) {
+        const double edge = BoundaryContrast(image, window);
+        QVERIFY2(edge >= 3.0, qPrintable(name + QStringLiteral(": ") + QString::number(edge)));
+    }
     // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
     for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
         const double edge = EdgeContrast(button->Glyph().toImage(), palette.color(QPalette::Button));
@@ -158,6 +210,63 @@ void DarkPaletteTest::schemes()
     QCOMPARE(tipBase, palette.color(QPalette::ToolTipBase));
     QVERIFY2(Contrast(tipText, tipBase) >= 4.5, qPrintable(QString::number(Contrast(tipText, tipBase))));
     QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
+}
+
+// Each line of the picture (each stroke) against what it is drawn on: the
+// picture as painted up to that line over the window, at eight times its
+// size, sampled just beside the line on either side along its length. Its
+// ends, where other lines meet it, are left out, and so are the places where
+// it crosses an earlier line: there it stands on that line, not on a ground.
+void DarkPaletteTest::darkPictureLinesStandOff()
+{
+    const QPalette palette = DarkPalette();
+    const vantrel::ArtColours colours = vantrel::ArtColours::Of(palette);
+    constexpr double scale = 8.0;
+    const QSize size(qRound(vantrel::Clipart.width * scale), qRound(vantrel::Clipart.height * scale));
+    const QTransform toImage = QTransform::fromScale(scale, scale);
+    std::vector<vantrel::ArtShape> lines;
+    for (std::size_t i = 0; i < vantrel::Clipart.shapes.size(); ++i) {
+        const vantrel::ArtShape& shape = vantrel::Clipart.shapes[i];
+        if (!shape.stroke)
+            continue;
+        vantrel::Art before = vantrel::Clipart;
+        before.shapes = vantrel::Clipart.shapes.first(i);
+        QImage ground(size, QImage::Format_RGB32);
+        ground.fill(colours.window);
+        {
+            QPainter painter(&ground);
+            painter.drawImage(0, 0, vantrel::RenderArt(before, size, 1.0, colours));
+        }
+        vantrel::Art linesBefore = vantrel::Clipart;
+        linesBefore.shapes = lines;
+        const QImage earlierLines = vantrel::RenderArt(linesBefore, size, 1.0, colours);
+        lines.push_back(shape);
+        const QColor line = vantrel::ArtColour(shape.role, shape.colour, colours);
+        const QPainterPath path = toImage.map(vantrel::ArtPath(shape));
+        const double beside = shape.width * scale / 2 + 3;
+        double lowest = 21.0;
+        QPointF worst;
+        for (int step = 10; step <= 90; ++step) {
+            const double at = step / 100.0;
+            const QPointF centre = path.pointAtPercent(at);
+            const double angle = qDegreesToRadians(path.angleAtPercent(at));
+            const QPointF normal(std::sin(angle) * beside, std::cos(angle) * beside);
+            for (const QPointF side : {centre + normal, centre - normal}) {
+                const QPoint pixel = side.toPoint();
+                if (ground.rect().contains(pixel) && qAlpha(earlierLines.pixel(pixel)) == 0 &&
+                    Contrast(line, ground.pixelColor(pixel)) < lowest) {
+                    lowest = Contrast(line, ground.pixelColor(pixel));
+                    worst = side / scale;
+                }
+            }
+        }
+        QVERIFY2(lowest >= 3.0, qPrintable(QStringLiteral("shape %1, %2 at (%3, %4) of the picture")
+                                               .arg(i)
+                                               .arg(lowest)
+                                               .arg(worst.x())
+                                               .arg(worst.y())));
+    }
+    QVERIFY(lines.size() >= 30);
 }
 
 VANTREL_UI_TEST_MAIN(DarkPaletteTest)

@@ -16,7 +16,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "bitbtn.h"
 #include "modal_form.h"
@@ -127,6 +130,20 @@ QString WidestPreciseText(const QFontMetrics& metrics)
            digit.repeated(4);
 }
 
+// The smallest rectangle of device pixels that holds every opaque pixel.
+QRect OpaqueBounds(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 } // namespace
 
 class DisplayDensityTest : public QObject {
@@ -135,6 +152,7 @@ class DisplayDensityTest : public QObject {
 private slots:
     void initTestCase();
     void densityReachesTheWindows();
+    void sizesOfTheReadmeTable();
     void clientAreas();
     void controls_data();
     void controls();
@@ -146,6 +164,7 @@ private slots:
     void preciseTextsFitTheFields();
     void captionsFitTheirControls();
     void glyphsScaleWithTheLayout();
+    void darkGlyphsKeepTheirSizeAndPlace();
     void aboutTextsStayInsideThePanel();
     void mainWindowControlsDoNotOverlap();
 };
@@ -176,6 +195,38 @@ void DisplayDensityTest::densityReachesTheWindows()
         QCOMPARE(window->logicalDpiY(), TestDpi());
         QCOMPARE(window->devicePixelRatioF(), TestPixelRatio());
     }
+}
+
+// The README's table of densities, literally: the window font, its line
+// height and the sizes of both windows there. Where Qt adds a scaling of its
+// own, the bitmap font cannot serve at 96 dpi, and the scalable font's line
+// height of 12 pixels makes the windows 12/13 of their design size.
+void DisplayDensityTest::sizesOfTheReadmeTable()
+{
+    struct Row {
+        int dpi;
+        bool qtScales;
+        int fontPixels;
+        int lineHeight;
+        QSize mainWindow;
+        QSize aboutWindow;
+    };
+    static const Row rows[] = {
+        {96, false, 11, 13, {366, 207}, {354, 274}},
+        {120, false, 14, 16, {450, 255}, {436, 337}},
+        {144, false, 17, 20, {563, 318}, {545, 422}},
+        {192, false, 22, 25, {704, 398}, {681, 527}},
+        {96, true, 11, 12, {338, 191}, {327, 253}},
+        {144, true, 17, 20, {563, 318}, {545, 422}},
+    };
+    const bool qtScales = TestPixelRatio() != 1.0;
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const Row& r) { return r.dpi == TestDpi() && r.qtScales == qtScales; });
+    QVERIFY2(row != std::end(rows), "no row for this density");
+    QCOMPARE(Form1->font().pixelSize(), row->fontPixels);
+    QCOMPARE(QFontMetrics(Form1->font()).height(), row->lineHeight);
+    QCOMPARE(Form1->size(), row->mainWindow);
+    QCOMPARE(AboutBox->size(), row->aboutWindow);
 }
 
 void DisplayDensityTest::clientAreas()
@@ -259,6 +310,9 @@ void DisplayDensityTest::fonts()
         QCOMPARE(control->font(), Form1->font());
     QCOMPARE(AboutBox->Comments->font(), AboutBox->font());
     QCOMPARE(AboutBox->OKButton->font(), AboutBox->font());
+    // The notice's stored font is the window font: it shares the comment's
+    // face and size at every density.
+    QCOMPARE(AboutBox->Copyright->font(), AboutBox->Comments->font());
 
     struct OwnFont {
         QLabel* label;
@@ -267,7 +321,7 @@ void DisplayDensityTest::fonts()
     };
     for (const OwnFont& own : {OwnFont{Form1->Label1, 16, true}, OwnFont{Form1->Label2, 16, true},
                                OwnFont{Form1->Label3, 16, true}, OwnFont{AboutBox->ProductName, 16, true},
-                               OwnFont{AboutBox->Version, 13, true}, OwnFont{AboutBox->Copyright, 11, false}}) {
+                               OwnFont{AboutBox->Version, 13, true}}) {
         QCOMPARE(own.label->font().pixelSize(), Rule(own.storedPixels));
         // A face of its own, not a bitmap font that Qt would draw at another size.
         const QFontInfo shown(own.label->font());
@@ -290,15 +344,24 @@ void DisplayDensityTest::lineHeightFollowsTheDensity()
     QVERIFY2(std::abs(lineHeight * 96 - 13 * TestDpi()) <= 96, qPrintable(QString::number(lineHeight)));
 }
 
-// The notice and the comment were planned for four lines: they take no more
-// height than four lines of their font, each line at the font's height
-// rounded up as Qt sets wrapped lines.
+// The notice and the comment were planned for four lines: the comment keeps
+// them at every density, the notice, in the same font, takes three or four
+// (three at 144 dpi, where the narrow face fits more into a line). Each line
+// counts at the font's height rounded up, as Qt sets wrapped lines.
 void DisplayDensityTest::wrappedTextsKeepTheirLines()
 {
-    for (QLabel* label : {AboutBox->Copyright, AboutBox->Comments}) {
+    struct Wrapped {
+        QLabel* label;
+        int fewestLines;
+    };
+    for (const Wrapped wrapped : {Wrapped{AboutBox->Copyright, 3}, Wrapped{AboutBox->Comments, 4}}) {
+        QLabel* label = wrapped.label;
         const int line = static_cast<int>(std::ceil(QFontMetricsF(label->font()).height()));
-        QVERIFY2(label->height() <= 4 * line,
-                 qPrintable(QStringLiteral("%1: %2 px").arg(label->objectName()).arg(label->height())));
+        QVERIFY2(label->height() > (wrapped.fewestLines - 1) * line && label->height() <= 4 * line,
+                 qPrintable(QStringLiteral("%1: %2 px in lines of %3 px")
+                                .arg(label->objectName())
+                                .arg(label->height())
+                                .arg(line)));
         QCOMPARE(label->height(), label->heightForWidth(label->width()));
     }
 }
@@ -359,6 +422,32 @@ void DisplayDensityTest::glyphsScaleWithTheLayout()
         QCOMPARE(glyph.deviceIndependentSize().toSize(), Rule(QSize(18, 18)));
         QCOMPARE(glyph.size(), (QSizeF(Rule(QSize(18, 18))) * TestPixelRatio()).toSize());
     }
+}
+
+// Under a dark scheme the glyph gets a rim of the caption's colour around it;
+// the glyph within keeps the light glyph's size and place at every density
+// and device pixel ratio: its opaque pixels reach exactly one rim further on
+// every side, in a pixmap larger by the rim on every side.
+void DisplayDensityTest::darkGlyphsKeepTheirSizeAndPlace()
+{
+    const QPalette light = QApplication::palette();
+    std::vector<QImage> lightGlyphs;
+    for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3})
+        lightGlyphs.push_back(button->Glyph().toImage());
+    QApplication::setPalette(QPalette(QColor(0x31, 0x36, 0x3b))); // light captions on a dark face
+    QCoreApplication::processEvents();
+    std::size_t i = 0;
+    for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
+        const QImage& lightGlyph = lightGlyphs[i++];
+        const QImage darkGlyph = button->Glyph().toImage();
+        const int rim = (darkGlyph.width() - lightGlyph.width()) / 2;
+        QVERIFY2(rim >= 1, qPrintable(button->objectName()));
+        QCOMPARE(darkGlyph.size(), lightGlyph.size() + QSize(2 * rim, 2 * rim));
+        QCOMPARE(darkGlyph.devicePixelRatio(), lightGlyph.devicePixelRatio());
+        QCOMPARE(OpaqueBounds(darkGlyph), OpaqueBounds(lightGlyph).adjusted(0, 0, 2 * rim, 2 * rim));
+    }
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
 }
 
 // The texts follow each other down the panel without overlapping and stay

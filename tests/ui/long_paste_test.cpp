@@ -10,8 +10,9 @@
 #include <QRegularExpression>
 #include <QStyleHints>
 
-#include <bit>
-
+#include "paint_counter.h"
+#include "probe_text.h"
+#include "probe_values.h"
 #include "program_state.h"
 #include "ui_test_main.h"
 
@@ -22,24 +23,16 @@ QLineEdit* Field(int index)
     return index == 0 ? Form1->Edit1 : index == 1 ? Form1->Edit2 : Form1->Edit3;
 }
 
-QString Hex(double value)
+// A double and a field text in the forms of the probe's commands.
+QByteArray Hex(double value)
 {
-    return QStringLiteral("%1").arg(std::bit_cast<quint64>(value), 16, 16, QLatin1Char('0')).toUpper();
+    return QByteArray::fromStdString(vantrel::probe::FormatDouble(value));
 }
 
-// A field text as a quoted text of the probe.
 QByteArray Quoted(const QString& text)
 {
-    QByteArray quoted = "\"";
-    for (const char byte : text.toLatin1()) {
-        if (byte == '\\' || byte == '"')
-            quoted += '\\';
-        if (byte >= ' ' && byte <= '~')
-            quoted += byte;
-        else
-            quoted += "\\x" + QByteArray::number(static_cast<uchar>(byte), 16).toUpper().rightJustified(2, '0');
-    }
-    return quoted + '"';
+    const QByteArray bytes = text.toLatin1();
+    return QByteArray::fromStdString(vantrel::probe::QuoteText({bytes.constData(), std::size_t(bytes.size())}));
 }
 
 // The probe's answer to the update that a key release in source runs now:
@@ -49,9 +42,9 @@ QString ProbeUpdate(int source)
     static const char* const units[] = {"mm", "inch", "mil"};
     const vantrel::StoredLengths& lengths = vantrel::Lengths;
     const QByteArray commands =
-        "set " + Hex(lengths.MmValue).toLatin1() + ' ' + Hex(lengths.InchValue).toLatin1() + ' ' +
-        Hex(lengths.MilValue).toLatin1() + "\nupdate " + units[source] + " 0 " + Quoted(Field(0)->text()) + ' ' +
-        Quoted(Field(1)->text()) + ' ' + Quoted(Field(2)->text()) + '\n';
+        "set " + Hex(lengths.MmValue) + ' ' + Hex(lengths.InchValue) + ' ' + Hex(lengths.MilValue) + "\nupdate " +
+        units[source] + " 0 " + Quoted(Field(0)->text()) + ' ' + Quoted(Field(1)->text()) + ' ' +
+        Quoted(Field(2)->text()) + '\n';
     QProcess probe;
     probe.start(QStringLiteral(VANTREL_PROBE), {});
     if (!probe.waitForStarted())
@@ -94,29 +87,15 @@ QStringList StrokeAskingProbe(int source, Qt::Key key, Qt::KeyboardModifiers mod
     return expected;
 }
 
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
-
 // Paint events that reach the field while the program waits for input for
 // two blink periods of the desktop's caret.
 int IdleRepaints(QLineEdit& field, int desktopFlashTime)
 {
     QCoreApplication::processEvents();
-    auto* counter = new PaintCounter(field);
+    PaintCounter paints;
+    paints.Watch(&field);
     QTest::qWait(2 * desktopFlashTime + 100);
-    const int count = counter->count;
-    delete counter;
-    return count;
+    return paints.Count(&field);
 }
 
 } // namespace

@@ -43,6 +43,39 @@ int VisibleWindows()
     return count;
 }
 
+// When the hint window shows and hides, on one clock.
+class HintTimes : public QObject {
+public:
+    HintTimes()
+    {
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~HintTimes() override { qApp->removeEventFilter(this); }
+
+    qint64 Now() const { return clock_.elapsed(); }
+    qint64 Shown() const { return shown_; }
+    qint64 Hidden() const { return hidden_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->windowType() == Qt::ToolTip) {
+            if (event->type() == QEvent::Show)
+                shown_ = clock_.elapsed();
+            else if (event->type() == QEvent::Hide)
+                hidden_ = clock_.elapsed();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    qint64 shown_ = -1;
+    qint64 hidden_ = -1;
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -61,6 +94,8 @@ private slots:
     void heldBackspaceUpdatesOnce();
     void loneKeyReleaseUpdates_data();
     void loneKeyReleaseUpdates();
+    void upAndDownMoveTheCaret_data();
+    void upAndDownMoveTheCaret();
     void menuKeyReleaseConverts();
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
@@ -77,39 +112,20 @@ private slots:
     void toolTipHidesAtOnce_data();
     void toolTipHidesAtOnce();
     void toolTipFollowsOntoPictureAndStays();
+    void toolTipTimesAreNeverShort();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
-    void init();
     void cleanup();
 };
 
-// Back to the state after start: every field "0", precise mode off, the
-// stored size, the focus in Edit1 with its text selected.
-// The cases that need neither the focus nor a placed, activated window run
-// everywhere.
-void MainWindowTest::init()
-{
-    static const QStringList anywhere = {"layout", "windowFontIsExactAtNinetySixDpi", "wholeCheckBoxAreaToggles",
-                                         "scrollBarsBelowControlArea"};
-    if (!anywhere.contains(QString::fromLatin1(QTest::currentTestFunction())))
-        VANTREL_REQUIRE_ACTIVE_WINDOWS();
-}
-
 void MainWindowTest::cleanup()
 {
-    for (int i = 0; i < 3; ++i)
-        Field(i)->setText(QStringLiteral("0"));
-    Form1->CheckBox1->setChecked(false);
-    Form1->resize(366, 207);
-    Form1->show();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Form1->Edit1->setFocus(Qt::TabFocusReason);
-    Form1->Edit1->selectAll();
+    BackToTheStateAfterStart();
 }
 
 void MainWindowTest::startState()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Vantrel"));
     QCOMPARE(Form1->pos(), QPoint(343, 266));
     QCOMPARE(Form1->size(), QSize(366, 207));
@@ -196,6 +212,7 @@ void MainWindowTest::wholeCheckBoxAreaToggles()
 
 void MainWindowTest::typingConvertsAtKeyRelease()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyPress(Focus(), Qt::Key_2, Qt::NoModifier);
     QCOMPARE(FieldTexts(), QStringList({"2", "0", "0"}));
     QTest::keyRelease(Focus(), Qt::Key_2, Qt::NoModifier);
@@ -204,6 +221,7 @@ void MainWindowTest::typingConvertsAtKeyRelease()
 
 void MainWindowTest::tabReDerivesFromTheEnteredField()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_1);
     QCOMPARE(FieldTexts(), QStringList({"1", "      0.0394", "          39"}));
     Stroke(Qt::Key_Tab);
@@ -219,6 +237,7 @@ void MainWindowTest::tabReDerivesFromTheEnteredField()
 
 void MainWindowTest::checkBoxWaitsForTheNextKeyRelease()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_2);
     QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
     QVERIFY(Form1->CheckBox1->isChecked());
@@ -231,6 +250,7 @@ void MainWindowTest::checkBoxWaitsForTheNextKeyRelease()
 
 void MainWindowTest::heldBackspaceUpdatesOnce()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClicks(Focus(), QStringLiteral("123"));
     QCOMPARE(FieldTexts(), QStringList({"123", "      4.8425", "        4843"}));
     QTest::keyPress(Focus(), Qt::Key_Backspace);
@@ -274,6 +294,7 @@ void MainWindowTest::loneKeyReleaseUpdates_data()
 // nothing.
 void MainWindowTest::loneKeyReleaseUpdates()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QTest::keyClick(Focus(), Qt::Key_2);
@@ -285,11 +306,46 @@ void MainWindowTest::loneKeyReleaseUpdates()
     QCOMPARE(VisibleWindows(), 1);
 }
 
+void MainWindowTest::upAndDownMoveTheCaret_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("selected");
+    const int none = Qt::NoModifier;
+    // From the caret after "12.5" in "12.5e3".
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 3 << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << 5 << "";
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 3 << "5";
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 5 << "e";
+    QTest::newRow("keypad Up") << int(Qt::Key_Up) << int(Qt::KeypadModifier) << 3 << "";
+}
+
+// In a field Up moves the caret as Left does and Down as Right does, the
+// selection with Shift too; the release converts as every release does.
+void MainWindowTest::upAndDownMoveTheCaret()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, caret);
+    QFETCH(QString, selected);
+    QTest::keyClicks(Focus(), QStringLiteral("12.5e3"));
+    Form1->Edit1->setCursorPosition(4);
+    Form1->Edit2->setText(QStringLiteral("0"));
+    Form1->Edit3->setText(QStringLiteral("0"));
+    Stroke(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Form1->Edit1->cursorPosition(), caret);
+    QCOMPARE(Form1->Edit1->selectedText(), selected);
+    QCOMPARE(FieldTexts(), QStringList({"12.5e3", "    492.1260", "      492126"}));
+    QCOMPARE(Focus(), Form1->Edit1);
+}
+
 // The Menu key opens the field's menu as it goes down (the window system
 // asks for the menu); the menu then takes the key's release, which still
 // converts from the field.
 void MainWindowTest::menuKeyReleaseConverts()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_2);
     Form1->Edit2->setText(QStringLiteral("0"));
     Form1->Edit3->setText(QStringLiteral("0"));
@@ -317,6 +373,7 @@ void MainWindowTest::overflowShowsErrorBox_data()
 // when it comes up in the field, and the next key release converts.
 void MainWindowTest::overflowShowsErrorBox()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, field);
     QLineEdit* edit = Field(field);
     edit->setFocus(Qt::TabFocusReason);
@@ -366,6 +423,7 @@ void MainWindowTest::overflowShowsErrorBox()
 // later, fresh press of the same key in a field.
 void MainWindowTest::lostReleaseFromErrorBoxSwallowsNothingLater()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     Form1->Edit1->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(Form1->Edit1, QStringLiteral("1e40"));
     ModalWatcher watcher([&](QWidget*) { QTest::keyPress(Focus(), Qt::Key_Return); });
@@ -393,6 +451,7 @@ void MainWindowTest::arrowKeysMoveFocusAmongButtons_data()
 
 void MainWindowTest::arrowKeysMoveFocusAmongButtons()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
@@ -424,6 +483,7 @@ void MainWindowTest::helpKeys_data()
 
 void MainWindowTest::helpKeys()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -489,6 +549,7 @@ void MainWindowTest::toolTipShowsHint_data()
 // even of Shift alone, hides it at once.
 void MainWindowTest::toolTipShowsHint()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, name);
     QWidget* control = Control(name);
     AskForHint(control);
@@ -502,6 +563,7 @@ void MainWindowTest::toolTipShowsHint()
 // moving onto another control with a hint shows that one without delay.
 void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     const QString hint = Form1->Edit1->toolTip();
     Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
     AskForHint(Form1->Edit1);
@@ -525,6 +587,7 @@ void MainWindowTest::toolTipHidesAtOnce_data()
 
 void MainWindowTest::toolTipHidesAtOnce()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, event);
     const QPoint inside(10, 5);
     QTest::mouseMove(Form1->CheckBox1, inside);
@@ -557,6 +620,7 @@ void MainWindowTest::toolTipHidesAtOnce()
 // hint shows at once and stays until its display time is up.
 void MainWindowTest::toolTipFollowsOntoPictureAndStays()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QTest::mouseMove(Form1->Edit1, QPoint(20, 10));
     AskForHint(Form1->Edit1);
     QCOMPARE(ShownHint(), Form1->Edit1->toolTip());
@@ -568,6 +632,22 @@ void MainWindowTest::toolTipFollowsOntoPictureAndStays()
     QCOMPARE(ShownHint(), Form1->Image1->toolTip());
     QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
     QVERIFY2(shown.elapsed() >= 2400, qPrintable(QString::number(shown.elapsed())));
+}
+
+// The pointer rests 500 ms before a hint shows, which then shows 2500 ms.
+// Neither time comes early, as Qt's coarse timers let them by up to 5 %;
+// how late they come depends on the machine's load.
+void MainWindowTest::toolTipTimesAreNeverShort()
+{
+    QTest::mouseMove(Form1->Label2, QPoint(2, 2));
+    QTest::keyClick(Focus(), Qt::Key_Shift); // no hint shows or follows on
+    HintTimes times;
+    const qint64 moved = times.Now();
+    QTest::mouseMove(Form1->Edit3, QPoint(30, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Edit3->toolTip(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
+    QVERIFY2(times.Shown() - moved >= 500, qPrintable(QString::number(times.Shown() - moved)));
+    QVERIFY2(times.Hidden() - times.Shown() >= 2500, qPrintable(QString::number(times.Hidden() - times.Shown())));
 }
 
 void MainWindowTest::closingEndsProgramWithExitCodeZero_data()
@@ -588,6 +668,7 @@ void MainWindowTest::closingEndsProgramWithExitCodeZero_data()
 // Each row runs the message loop as the program does and ends it.
 void MainWindowTest::closingEndsProgramWithExitCodeZero()
 {
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);

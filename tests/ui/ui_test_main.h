@@ -4,8 +4,10 @@
 // shows the main window and runs one test class against the real windows.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +28,8 @@ inline bool& WindowsCanBeActivated()
     return can;
 }
 
-// For tests that need the focus, activation or a window's position.
+// Each test that needs the focus, activation or a window's position says so
+// with this as its first statement; the others run on every window system.
 #define VANTREL_REQUIRE_ACTIVE_WINDOWS()                                                                               \
     do {                                                                                                               \
         if (!WindowsCanBeActivated())                                                                                  \
@@ -51,6 +54,22 @@ inline bool& WindowsCanBeActivated()
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
+// The main window back in the state after start, for a test's cleanup: every
+// field "0", precise mode off, the stored size, the window active and the
+// focus in Edit1 with its text selected.
+inline void BackToTheStateAfterStart()
+{
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
+        field->setText(QStringLiteral("0"));
+    Form1->CheckBox1->setChecked(false);
+    Form1->resize(366, 207);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    Form1->Edit1->selectAll();
+}
+
 // The control that has the keyboard focus, where key events go.
 inline QWidget* Focus()
 {
@@ -67,7 +86,7 @@ inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
     QTest::keyRelease(Focus(), key, modifiers);
 }
 
-// The text of the hint window that shows, or a null string when none shows.
+// The hint window that shows, or none.
 inline QLabel* ShownHintWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -78,6 +97,7 @@ inline QLabel* ShownHintWindow()
     return nullptr;
 }
 
+// The text of the hint window that shows, or a null string when none shows.
 inline QString ShownHint()
 {
     const QLabel* window = ShownHintWindow();

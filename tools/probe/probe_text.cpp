@@ -1,23 +1,8 @@
 #include "probe_text.h"
 
+#include "extended_hex.h"
+
 namespace vantrel::probe {
-
-namespace {
-
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::string QuoteText(std::string_view bytes)
 {
@@ -33,8 +18,7 @@ std::string QuoteText(std::string_view bytes)
             quoted += c;
         } else {
             quoted += "\\x";
-            quoted += HexDigits[byte >> 4];
-            quoted += HexDigits[byte & 0xF];
+            AppendHex(quoted, byte, 2);
         }
     }
     quoted += '"';
@@ -64,9 +48,8 @@ std::optional<QuotedText> ReadQuotedText(std::string_view input)
         if (escaped == '\\' || escaped == '"') {
             text.bytes += escaped;
             i += 2;
-        } else if (escaped == 'x' && i + 3 < input.size() && HexValue(input[i + 2]) >= 0 &&
-                   HexValue(input[i + 3]) >= 0) {
-            text.bytes += static_cast<char>(HexValue(input[i + 2]) * 16 + HexValue(input[i + 3]));
+        } else if (const auto byte = escaped == 'x' ? ParseHex(input.substr(i + 2, 2), 2) : std::nullopt) {
+            text.bytes += static_cast<char>(*byte);
             i += 4;
         } else {
             return std::nullopt;

@@ -9,36 +9,8 @@ namespace vantrel::probe {
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
 // The magnitude of the most negative 32-bit integer.
 constexpr std::int64_t Int32Limit = std::int64_t{1} << 31;
-
-// Exactly digitCount hex digits, either case.
-std::optional<std::uint64_t> ParseHex(std::string_view token, std::size_t digitCount)
-{
-    if (token.size() != digitCount)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : token) {
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else
-            return std::nullopt;
-        value = value << 4 | digit;
-    }
-    return value;
-}
-
-void AppendHex(std::string& out, std::uint64_t value, int digitCount)
-{
-    for (int shift = (digitCount - 1) * 4; shift >= 0; shift -= 4)
-        out += HexDigits[(value >> shift) & 0xF];
-}
 
 } // namespace
 

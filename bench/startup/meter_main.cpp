@@ -1,4 +1,4 @@
-// vantrel-startup-probe PROGRAM [ARGUMENT...]
+// vantrel-startup-meter PROGRAM [ARGUMENT...]
 //
 // Starts PROGRAM on the X display named by DISPLAY and prints one line:
 //   map_ms=… painted_ms=… rss_kib=… pss_kib=… drawings=… cpu_ms=…
@@ -116,7 +116,7 @@ StartupFigures MeasureStartup(const std::vector<std::string>& command)
     if (!memory)
         throw ProbeFailure("cannot read the program's memory figures");
     if (!paint.Done())
-        std::fprintf(stderr, "vantrel-startup-probe: the window was still being painted at the memory sample\n");
+        std::fprintf(stderr, "vantrel-startup-meter: the window was still being painted at the memory sample\n");
     return {mappedAt - program.ExecAt(), *paint.LastDrawing() - program.ExecAt(), *memory, paint.DrawingCount(),
             program.ProcessorTime()};
 }
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
 {
     using namespace vantrel::bench;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: vantrel-startup-probe PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: vantrel-startup-meter PROGRAM [ARGUMENT...]\n");
         return 1;
     }
     try {
@@ -141,10 +141,10 @@ int main(int argc, char* argv[])
                     figures.memory.proportionalKib, figures.drawings, Milliseconds(figures.processorTime));
         return 0;
     } catch (const ProbeFailure& failure) {
-        std::fprintf(stderr, "vantrel-startup-probe: %s\n", failure.what());
+        std::fprintf(stderr, "vantrel-startup-meter: %s\n", failure.what());
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "vantrel-startup-probe: %s\n", error.what());
+        std::fprintf(stderr, "vantrel-startup-meter: %s\n", error.what());
         return 1;
     }
 }
