@@ -9,13 +9,15 @@
 // program is slow to read them. With XKB's detectable auto-repeat the server
 // itself sends no release until the key really comes up, only repeated
 // presses. On Wayland the client makes the repeats itself and marks each one
-// as it makes it, so no look-ahead is involved there.
+// as it makes it, so no look-ahead is involved there; Windows sends repeated
+// presses, each marked, and one release when the key comes up.
 
 namespace vantrel {
 
 // On X11, asks the server for detectable auto-repeat on the program's own
 // connection. Returns whether the server granted it; false on every other
-// window system, where there is nothing to ask.
+// window system, where there is nothing to ask. One file per platform:
+// key_repeat_x11.cpp (X11 and Wayland) and key_repeat_windows.cpp.
 bool UseDetectableAutoRepeat();
 
 // Whether the program's connection has detectable auto-repeat now; false on

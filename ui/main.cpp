@@ -5,16 +5,15 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <exception>
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
 #include "application.h"
+#include "startup_failure.h"
 
 namespace {
 
@@ -32,15 +31,13 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 
 // While the application object is being built, Qt's messages are held back:
-// when no display can be opened, Qt ends with a fatal message and an abort,
-// and the program says so in one line and ends with exit code 1 instead.
+// when no window system can be started, Qt ends with a fatal message and an
+// abort, and the program reports it the platform's way and ends with exit
+// code 1 instead.
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs("vantrel: cannot open a display: no window system is available\n", stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        vantrel::EndWithoutWindowSystem(text);
     heldMessages.push_back({type, QByteArray(context.category), text});
 }
 
@@ -65,17 +62,9 @@ QString TypeName(const std::type_info& type)
 // failure's kind, the module and the offset of the start-up code within it.
 void ShowLastChanceBox(const std::exception& failure)
 {
-    QString module = QStringLiteral("vantrel");
-    quintptr address = 0;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&vantrel::StartUp), &info) != 0) {
-        if (info.dli_fname && *info.dli_fname)
-            module = QString::fromLocal8Bit(info.dli_fname).section(QLatin1Char('/'), -1);
-        address = reinterpret_cast<quintptr>(reinterpret_cast<const void*>(&vantrel::StartUp)) -
-                  reinterpret_cast<quintptr>(info.dli_fbase);
-    }
+    const vantrel::CodeLocation startUp = vantrel::LocateCode(reinterpret_cast<const void*>(&vantrel::StartUp));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    vantrel::LastChanceText(TypeName(typeid(failure)), module, address,
+                    vantrel::LastChanceText(TypeName(typeid(failure)), startUp.module, startUp.offset,
                                             QString::fromLocal8Bit(failure.what())),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);

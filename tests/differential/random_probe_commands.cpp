@@ -90,8 +90,12 @@ private:
         std::string s(static_cast<std::size_t>(Chance(20) ? Between(1, 4) : 0), ' ');
         s += Pick({"", "", "", "-", "+"});
         s += Digits(DigitCount());
-        if (Chance(50))
-            s += "." + Digits(DigitCount());
+        if (Chance(50)) {
+            // Appended in two steps: a C string before a temporary string
+            // trips GCC 12's -Wrestrict at -O3 (a false alarm).
+            s += '.';
+            s += Digits(DigitCount());
+        }
         if (Chance(30))
             s += Exponent();
         if (Chance(12)) {

@@ -1,6 +1,7 @@
 // The program as a whole: the texts of its two failure boxes, and its start
 // without any display, where it reads no command-line argument.
 
+#include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -66,6 +67,9 @@ void ProgramTest::lastChanceText()
 // offscreen" read, it would start and keep running instead.
 void ProgramTest::noDisplayEndsWithOneLineAndExitCodeOne()
 {
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        QSKIP("Windows always has a desktop: a platform that fails to start is reported in a message box, "
+              "which tools/windows-check answers");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "binary_streams.h"
 #include "probe_commands.h"
 
 namespace {
@@ -29,6 +30,7 @@ int Fail(const char* what, int error)
 
 int main()
 {
+    vantrel::probe::UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     vantrel::StoredLengths lengths;
     std::string line;
