@@ -55,6 +55,11 @@ void UseSubstituteFamily(QFont& font, double devicePixelRatio)
 {
     const bool bitmap = font.pixelSize() == BitmapFontPixels && !font.bold() && devicePixelRatio == 1.0;
     EnsureLoaded(Face(bitmap, font.bold()));
+    // Registering a face empties Qt's cache of loaded fonts, and the next
+    // text measured in a face loaded before loads it again. Both layouts
+    // have bold labels, so their face comes with the first one, before any
+    // text is measured.
+    EnsureLoaded(Face(false, true));
     font.setFamily(QString::fromLatin1(bitmap ? BitmapFontFamily : ScalableFontFamily));
 }
 
