@@ -1,8 +1,9 @@
 """Image files and colour reduction shared by the artwork generators.
 
 The program's small pictures are 16-colour images: palette PNGs with 4 bits per
-pixel and uncompressed 4-bit Windows bitmaps. Pillow writes neither exactly, so
-they are written here byte by byte; pixels are given as rows of palette indices.
+pixel, uncompressed 4-bit Windows bitmaps, and C++ headers of palette indices for
+the pictures shown at start-up. Pillow writes none of them exactly, so they are
+written here byte by byte; pixels are given as rows of palette indices.
 """
 
 import struct
@@ -114,3 +115,37 @@ def dither_floyd_steinberg(image, palette):
                     for c in range(3):
                         cell[c] += error[c] * weight / 16
     return rows
+
+
+
+def write_image_header(path, generator, description, images):
+    """Writes a C++ header of small images as data (ui/indexed_image.h): an
+    image the program needs at start-up, read without decoding a file.
+
+    images holds (name, rows, palette, palette name): rows of palette indices,
+    top to bottom, and (r, g, b, a) palette entries, written as QRgb values
+    (0xAARRGGBB) once for each palette name.
+    """
+    lines = [f"// {description}",
+             f"// Written by {generator}; do not edit.",
+             "#pragma once",
+             "",
+             '#include "indexed_image.h"',
+             "",
+             "namespace vantrel {",
+             ""]
+    written = set()
+    for name, rows, palette, palette_name in images:
+        height, width = len(rows), len(rows[0])
+        if palette_name not in written:
+            written.add(palette_name)
+            colours = ", ".join(f"0x{a:02x}{r:02x}{g:02x}{b:02x}" for r, g, b, a in palette)
+            lines.append(f"inline constexpr QRgb {palette_name}[] = {{{colours}}};")
+        lines.append(f"inline constexpr unsigned char {name}Pixels[] = {{")
+        lines += ["    " + ", ".join(str(index) for index in row) + "," for row in rows]
+        lines += ["};",
+                  f"inline constexpr IndexedImage {name}{{{width}, {height}, {palette_name}, {name}Pixels}};",
+                  ""]
+    lines += ["} // namespace vantrel", ""]
+    with open(path, "w", encoding="ascii") as out:
+        out.write("\n".join(lines))

@@ -2,10 +2,11 @@
 """Draws the glyphs of the main window's two bitmap buttons: an open door for
 the close button and a question mark for the help button.
 
-Writes resources/bbclose.bmp and resources/bbhelp.bmp: 36 x 18 pixels, 16
-colours, 4 bits per pixel, uncompressed. Each holds the normal 18 x 18 glyph
-and, to its right, the greyed one for the disabled state. Olive, the colour of
-the bottom-left pixel, stands for transparent and is used nowhere else.
+Writes resources/glyph_bitmaps.h: two images of 36 x 18 pixels in the 16
+colours of the classic palette, as data the program reads at start-up without
+decoding a file. Each holds the normal 18 x 18 glyph and, to its right, the
+greyed one for the disabled state. Olive stands for transparent and is used
+nowhere else.
 
 Writes resources/glyphs.h too: the same glyphs as vector art on a plane of
 18 x 18 (tools/vector_art.py), which the buttons draw at the glyph size of
@@ -18,7 +19,7 @@ The glyphs are drawn pixel by pixel in the maps below, one letter a colour of
 the classic 16-colour palette; the greyed glyph is derived from the normal one.
 """
 
-from art_files import VGA16, write_bmp4
+from art_files import VGA16, write_image_header
 from vector_art import FIXED, FLAT, Path, Picture, write_pictures
 
 SIZE = 18
@@ -110,10 +111,13 @@ def greyed(glyph):
     return out
 
 
-def write_glyph(path, rows):
+def glyph_strip(rows):
     normal = parse(rows)
-    disabled = greyed(normal)
-    write_bmp4(path, [a + b for a, b in zip(normal, disabled)], VGA16)
+    return [a + b for a, b in zip(normal, greyed(normal))]
+
+
+# The classic palette with olive made transparent.
+GLYPH_PALETTE = [(0, 0, 0, 0) if index == COLOURS["."] else (r, g, b, 255) for index, (r, g, b) in enumerate(VGA16)]
 
 
 def hex_colour(letter):
@@ -149,8 +153,11 @@ def question_art():
 
 
 def main():
-    write_glyph("resources/bbclose.bmp", DOOR)
-    write_glyph("resources/bbhelp.bmp", QUESTION)
+    write_image_header("resources/glyph_bitmaps.h", "tools/gen_glyphs.py",
+                       "The glyphs of the close and help buttons at 96 dpi: the normal glyph and, to its right, "
+                       "the greyed one.",
+                       [("CloseGlyphBitmap", glyph_strip(DOOR), GLYPH_PALETTE, "GlyphPalette"),
+                        ("HelpGlyphBitmap", glyph_strip(QUESTION), GLYPH_PALETTE, "GlyphPalette")])
     write_pictures("resources/glyphs.h", "tools/gen_glyphs.py",
                    "The glyphs of the close and help buttons on a plane of 18 x 18.", [door_art(), question_art()])
 

@@ -2,8 +2,9 @@
 """Draws the program icon: a black dual-in-line chip lying diagonally, with
 yellow pins and a grey outline, on a transparent background.
 
-Writes resources/mainicon.png (32 x 32, 16 colours, 4-bit palette), the desktop
-sizes resources/icons/vantrel-{16,32,48,64,128,256}.png and the scalable
+Writes resources/window_icon.h (the window icon, 32 x 32, 16 colours, as data
+the program reads at start-up without decoding a file), the desktop sizes
+resources/icons/vantrel-{16,32,48,64,128,256}.png and the scalable
 resources/icons/vantrel.svg.
 
 Regenerate from the project root (needs python3-pil):
@@ -21,7 +22,7 @@ from dataclasses import dataclass
 
 from PIL import Image
 
-from art_files import write_png4
+from art_files import write_image_header, write_png4
 
 TRANSPARENT = (0, 0, 0, 0)
 BLACK = (0, 0, 0, 255)
@@ -163,7 +164,9 @@ def svg(chip):
 
 def main():
     os.makedirs("resources/icons", exist_ok=True)
-    write_png4("resources/mainicon.png", render_crisp(CHIP_32, 32), ICON_PALETTE)
+    write_image_header("resources/window_icon.h", "tools/gen_icon.py",
+                       "The windows' icon, 32 x 32 pixels, the first colour of its palette transparent.",
+                       [("WindowIcon", render_crisp(CHIP_32, 32), ICON_PALETTE, "WindowIconPalette")])
     write_png4("resources/icons/vantrel-32.png", render_crisp(CHIP_32, 32), ICON_PALETTE)
     write_png4("resources/icons/vantrel-16.png", render_crisp(CHIP_16, 16), ICON_PALETTE)
     for size in (48, 64, 128, 256):

@@ -9,10 +9,11 @@
 #include "accessible_windows.h"
 #include "control_edges.h"
 #include "key_repeat.h"
+#include "indexed_image.h"
 #include "layout_scaling.h"
 #include "main_window.h"
-#include "resource_image.h"
 #include "stored_layout.h"
+#include "window_icon.h"
 
 // Resources live in the static UI library, so their registration must be
 // pulled in explicitly; the macro only works outside a namespace.
@@ -64,7 +65,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     std::fegetenv(&startupFloatingPoint_);
     UseWindowFontByDefault();
     UseControlEdges(*this);
-    setWindowIcon(QIcon(QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/mainicon.png")))));
+    setWindowIcon(QIcon(QPixmap::fromImage(ToImage(WindowIcon))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     UseDetectableAutoRepeat();

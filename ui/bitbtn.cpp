@@ -9,32 +9,21 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "glyph_bitmaps.h"
 #include "glyphs.h"
-#include "resource_image.h"
+#include "indexed_image.h"
 #include "vector_art.h"
 
 namespace {
 
-// A glyph resource holds the normal and the greyed image side by side; the
-// colour of its bottom-left pixel is transparent.
-QIcon GlyphIcon(const QString& resource)
+// A glyph image holds the normal and the greyed glyph side by side.
+QIcon GlyphIcon(const vantrel::IndexedImage& glyphs)
 {
-    QImage strip = vantrel::ReadResourceImage(resource).convertToFormat(QImage::Format_ARGB32);
-    if (strip.isNull())
-        return {};
-    const QRgb transparent = strip.pixel(0, strip.height() - 1);
-    for (int y = 0; y < strip.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        for (int x = 0; x < strip.width(); ++x) {
-            if (line[x] == transparent)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
+    const QImage strip = vantrel::ToImage(glyphs);
     constexpr int size = TBitBtn::DesignGlyphSize;
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, size, size)), QIcon::Normal);
-    if (strip.width() >= 2 * size)
-        icon.addPixmap(QPixmap::fromImage(strip.copy(size, 0, size, size)), QIcon::Disabled);
+    icon.addPixmap(QPixmap::fromImage(strip.copy(size, 0, size, size)), QIcon::Disabled);
     return icon;
 }
 
@@ -89,13 +78,13 @@ void TBitBtn::setKind(TBitBtnKind kind)
     switch (kind) {
     case bkClose:
         setText(QStringLiteral("&Close"));
-        setIcon(GlyphIcon(QStringLiteral(":/bbclose.bmp")));
+        setIcon(GlyphIcon(vantrel::CloseGlyphBitmap));
         vectorGlyph_ = &vantrel::CloseGlyph;
         closeOnClick_ = connect(this, &QAbstractButton::clicked, this, [this] { window()->close(); });
         break;
     case bkHelp:
         setText(QStringLiteral("&Help"));
-        setIcon(GlyphIcon(QStringLiteral(":/bbhelp.bmp")));
+        setIcon(GlyphIcon(vantrel::HelpGlyphBitmap));
         vectorGlyph_ = &vantrel::HelpGlyph;
         break;
     case bkCustom:

@@ -122,6 +122,7 @@ private slots:
     void schemes_data();
     void schemes();
     void darkPictureLinesStandOff();
+    void contrastFollowsTheDefinition();
 };
 
 void DarkPaletteTest::schemes_data()
@@ -267,6 +268,40 @@ void DarkPaletteTest::darkPictureLinesStandOff()
                                                .arg(worst.y())));
     }
     QVERIFY(lines.size() >= 30);
+}
+
+// The contrast measure every test above relies on, against its definition
+// computed here with the mathematics library: each grey level against black
+// and white, and the colours of both schemes against each other.
+void DarkPaletteTest::contrastFollowsTheDefinition()
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](int level) {
+            const double value = level / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+    };
+    const auto defined = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    std::vector<QColor> colours{QColor(44, 48, 53), QColor(30, 33, 36), QColor(252, 252, 252), QColor(61, 174, 233),
+                                QColor(255, 0, 0), QColor(0, 128, 128)};
+    for (int level = 0; level < 256; ++level)
+        colours.emplace_back(level, level, level);
+    for (const QColor& a : colours) {
+        for (const QColor& b : {QColor(Qt::black), QColor(Qt::white), QColor(44, 48, 53), QColor(61, 174, 233)}) {
+            const double expected = defined(a, b);
+            QVERIFY2(std::abs(Contrast(a, b) - expected) <= 1e-12 * expected,
+                     qPrintable(QStringLiteral("%1 against %2: %3, by definition %4")
+                                    .arg(a.name(), b.name())
+                                    .arg(Contrast(a, b), 0, 'g', 17)
+                                    .arg(expected, 0, 'g', 17)));
+        }
+    }
+    QCOMPARE(Contrast(Qt::black, Qt::white), 21.0);
 }
 
 VANTREL_UI_TEST_MAIN(DarkPaletteTest)
