@@ -8,6 +8,7 @@
 #include "about_window.h"
 #include "accessible_windows.h"
 #include "control_edges.h"
+#include "font_engine.h"
 #include "key_repeat.h"
 #include "indexed_image.h"
 #include "layout_scaling.h"
@@ -32,6 +33,7 @@ constexpr qsizetype MaxLastChanceLength = 1023;
 // Qt reads its scaling settings once, while the application object is built.
 int& BeforeGuiStarts(int& argc)
 {
+    DrawCarriedFontsWithFreeType();
     LeaveDensityScalingToTheWindows();
     return argc;
 }

@@ -74,7 +74,9 @@ void ShowLastChanceBox(const std::exception& failure)
 
 } // namespace
 
-int main()
+// The arguments are not used (see fixedArgv), but the parameters are declared:
+// on Windows, Qt's entry point calls main under another name with them.
+int main(int, char*[])
 {
     const QtMessageHandler qtHandler = qInstallMessageHandler(HoldStartupMessage);
     vantrel::Application application(fixedArgc, fixedArgv);

@@ -1,0 +1,8 @@
+#include "font_engine.h"
+
+namespace vantrel {
+
+// Qt draws with fontconfig and FreeType here already.
+void DrawCarriedFontsWithFreeType() {}
+
+} // namespace vantrel
