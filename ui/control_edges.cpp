@@ -74,6 +74,17 @@ public:
         }
     }
 
+    // Windows' style draws a button's face whole, without asking for its
+    // panel; the face is the panel here on every platform.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_PushButtonBevel)
+            DrawButton(*painter, *option);
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
 private:
     static void DrawCheckBox(QPainter& painter, const QStyleOption& option)
     {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +37,37 @@ inline bool& WindowsCanBeActivated()
             QSKIP("the window system neither activates nor places the program's windows (a Wayland compositor)");     \
     } while (false)
 
+// Whether a window that the program shows gets the keyboard focus, as a
+// dialog does on every desktop. Under Wine on X11 a shown window becomes the
+// active one without the keyboard focus, so keys sent to the focus reach no
+// dialog and a modal one never closes.
+inline bool& ShownWindowsTakeTheFocus()
+{
+    static bool take = true;
+    return take;
+}
+
+// Shows a window with a button and waits for the focus to reach it.
+inline bool ShownWindowTakesTheFocus()
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->setFocus();
+    window.show();
+    window.activateWindow();
+    const bool taken = QTest::qWaitFor([button] { return QApplication::focusWidget() == button; }, 3000);
+    window.hide();
+    return taken;
+}
+
+// Each test that opens a modal window and sends keys into it says so with
+// this as its first statement (after VANTREL_REQUIRE_ACTIVE_WINDOWS).
+#define VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS()                                                                       \
+    do {                                                                                                               \
+        if (!ShownWindowsTakeTheFocus())                                                                               \
+            QSKIP("a shown window gets no keyboard focus here (Wine on X11), so keys reach no dialog");               \
+    } while (false)
+
 #define VANTREL_UI_TEST_MAIN(TestClass)                                                                                \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -49,6 +81,10 @@ inline bool& WindowsCanBeActivated()
             Form1->activateWindow(); /* no window manager under Xvfb gives it the focus */                             \
         WindowsCanBeActivated() = !wayland && QTest::qWaitForWindowActive(Form1);                                      \
         if (!wayland && !WindowsCanBeActivated())                                                                      \
+            return 2;                                                                                                  \
+        ShownWindowsTakeTheFocus() = !wayland && ShownWindowTakesTheFocus();                                           \
+        Form1->activateWindow();                                                                                       \
+        if (!wayland && !QTest::qWaitForWindowActive(Form1))                                                           \
             return 2;                                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
