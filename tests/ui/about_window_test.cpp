@@ -44,7 +44,6 @@ private slots:
 void AboutWindowTest::fieldSelectionHiddenMeanwhile()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QLineEdit* field = Form1->Edit1;
     field->setText(QStringLiteral("25.4"));
     field->selectAll();
@@ -81,7 +80,6 @@ void AboutWindowTest::cleanup()
 void AboutWindowTest::firstShowingCentresAndEnterReturnsToTheField()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QTest::keyClick(Focus(), Qt::Key_2);
     Form1->Edit2->setText(QStringLiteral("0"));
     QPoint position;
@@ -112,7 +110,6 @@ void AboutWindowTest::firstShowingCentresAndEnterReturnsToTheField()
 void AboutWindowTest::movedPositionIsKeptAndFocusRestsOnTheHelpButton()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     const QPoint moved(40, 50);
     QList<QPoint> positions;
     ModalWatcher watcher([&](QWidget* modal) {
@@ -206,7 +203,6 @@ void AboutWindowTest::closingActions_data()
 void AboutWindowTest::closingActions()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QFETCH(QString, action);
     QFETCH(int, result);
     ModalWatcher watcher([&](QWidget*) {
@@ -255,7 +251,6 @@ void AboutWindowTest::keysThatDoNotClose_data()
 void AboutWindowTest::keysThatDoNotClose()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
@@ -278,7 +273,6 @@ void AboutWindowTest::keysThatDoNotClose()
 void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     ModalWatcher watcher([&](QWidget*) {
         for (QWidget* control : {static_cast<QWidget*>(Form1->Edit2), static_cast<QWidget*>(Form1->CheckBox1)}) {
             const QPoint centre = control->mapTo(Form1, control->rect().center());

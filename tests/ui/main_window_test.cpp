@@ -251,7 +251,6 @@ void MainWindowTest::checkBoxWaitsForTheNextKeyRelease()
 void MainWindowTest::heldBackspaceUpdatesOnce()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QTest::keyClicks(Focus(), QStringLiteral("123"));
     QCOMPARE(FieldTexts(), QStringList({"123", "      4.8425", "        4843"}));
     QTest::keyPress(Focus(), Qt::Key_Backspace);
@@ -376,7 +375,6 @@ void MainWindowTest::overflowShowsErrorBox_data()
 void MainWindowTest::overflowShowsErrorBox()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QFETCH(int, field);
     QLineEdit* edit = Field(field);
     edit->setFocus(Qt::TabFocusReason);
@@ -427,7 +425,6 @@ void MainWindowTest::overflowShowsErrorBox()
 void MainWindowTest::lostReleaseFromErrorBoxSwallowsNothingLater()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     Form1->Edit1->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(Form1->Edit1, QStringLiteral("1e40"));
     ModalWatcher watcher([&](QWidget*) { QTest::keyPress(Focus(), Qt::Key_Return); });
@@ -456,7 +453,6 @@ void MainWindowTest::arrowKeysMoveFocusAmongButtons_data()
 void MainWindowTest::arrowKeysMoveFocusAmongButtons()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
@@ -489,7 +485,6 @@ void MainWindowTest::helpKeys_data()
 void MainWindowTest::helpKeys()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -676,7 +671,6 @@ void MainWindowTest::closingEndsProgramWithExitCodeZero_data()
 void MainWindowTest::closingEndsProgramWithExitCodeZero()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);

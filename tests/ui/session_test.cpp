@@ -57,7 +57,6 @@ void Session(QStringList& seen)
 void SessionTest::wholeSessionEndsWithExitCodeZero()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS();
     QStringList seen;
     QTimer::singleShot(0, [&seen] { Session(seen); });
     QTimer watchdog;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -37,37 +36,6 @@ inline bool& WindowsCanBeActivated()
             QSKIP("the window system neither activates nor places the program's windows (a Wayland compositor)");     \
     } while (false)
 
-// Whether a window that the program shows gets the keyboard focus, as a
-// dialog does on every desktop. Under Wine on X11 a shown window becomes the
-// active one without the keyboard focus, so keys sent to the focus reach no
-// dialog and a modal one never closes.
-inline bool& ShownWindowsTakeTheFocus()
-{
-    static bool take = true;
-    return take;
-}
-
-// Shows a window with a button and waits for the focus to reach it.
-inline bool ShownWindowTakesTheFocus()
-{
-    QWidget window;
-    auto* button = new QPushButton(QStringLiteral("OK"), &window);
-    button->setFocus();
-    window.show();
-    window.activateWindow();
-    const bool taken = QTest::qWaitFor([button] { return QApplication::focusWidget() == button; }, 3000);
-    window.hide();
-    return taken;
-}
-
-// Each test that opens a modal window and sends keys into it says so with
-// this as its first statement (after VANTREL_REQUIRE_ACTIVE_WINDOWS).
-#define VANTREL_REQUIRE_FOCUS_IN_SHOWN_WINDOWS()                                                                       \
-    do {                                                                                                               \
-        if (!ShownWindowsTakeTheFocus())                                                                               \
-            QSKIP("a shown window gets no keyboard focus here (Wine on X11), so keys reach no dialog");               \
-    } while (false)
-
 #define VANTREL_UI_TEST_MAIN(TestClass)                                                                                \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -81,10 +49,6 @@ inline bool ShownWindowTakesTheFocus()
             Form1->activateWindow(); /* no window manager under Xvfb gives it the focus */                             \
         WindowsCanBeActivated() = !wayland && QTest::qWaitForWindowActive(Form1);                                      \
         if (!wayland && !WindowsCanBeActivated())                                                                      \
-            return 2;                                                                                                  \
-        ShownWindowsTakeTheFocus() = !wayland && ShownWindowTakesTheFocus();                                           \
-        Form1->activateWindow();                                                                                       \
-        if (!wayland && !QTest::qWaitForWindowActive(Form1))                                                           \
             return 2;                                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
@@ -148,7 +112,7 @@ inline void AskForHint(QWidget* control)
     QApplication::sendEvent(control, &help);
 }
 
-// Acts on each modal window once it is up and active; set up before the
+// Acts on each modal window once it is up and has the focus; set up before the
 // action that opens one, since that action only returns when it has closed.
 class ModalWatcher {
 public:
@@ -168,7 +132,10 @@ private:
             current_ = nullptr;
             return;
         }
-        if (modal == current_ || !modal->isActiveWindow())
+        // Acts once the keys go to the modal window: under Windows' style a
+        // dialog counts as active together with its parent before it has the
+        // focus.
+        if (modal == current_ || !Focus() || Focus()->window() != modal)
             return;
         current_ = modal;
         ++count_;
