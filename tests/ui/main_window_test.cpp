@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include "stored_layout.h"
@@ -511,22 +512,27 @@ void MainWindowTest::helpKeys()
 void MainWindowTest::scrollBarsBelowControlArea_data()
 {
     QTest::addColumn<QSize>("client");
-    QTest::addColumn<bool>("horizontal");
-    QTest::addColumn<bool>("vertical");
-    QTest::newRow("stored size") << QSize(366, 207) << false << false;
-    QTest::newRow("exactly the controls") << QSize(345, 193) << false << false;
-    QTest::newRow("one pixel too narrow") << QSize(344, 207) << true << false;
-    QTest::newRow("one pixel too low") << QSize(366, 192) << false << true;
-    QTest::newRow("small") << QSize(200, 120) << true << true;
-    QTest::newRow("enlarged") << QSize(800, 500) << false << false;
+    QTest::newRow("stored size") << QSize(366, 207);
+    QTest::newRow("exactly the controls") << QSize(345, 193);
+    QTest::newRow("one pixel too narrow") << QSize(344, 207);
+    QTest::newRow("one pixel too low") << QSize(366, 192);
+    QTest::newRow("small") << QSize(200, 120);
+    QTest::newRow("enlarged") << QSize(800, 500);
 }
 
 // Scroll bars appear only for what does not fit; no control moves or grows.
+// The controls take 345 x 193 pixels; a bar takes the style's extent off the
+// other direction, which may then call for the other bar too (on Windows'
+// style a horizontal bar leaves 190 of 207 pixels, on Fusion 193).
 void MainWindowTest::scrollBarsBelowControlArea()
 {
     QFETCH(QSize, client);
-    QFETCH(bool, horizontal);
-    QFETCH(bool, vertical);
+    const QSize controls(345, 193);
+    const int extent = Form1->ScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Form1->ScrollBox);
+    bool horizontal = client.width() < controls.width();
+    bool vertical = client.height() < controls.height();
+    horizontal = horizontal || (vertical && client.width() - extent < controls.width());
+    vertical = vertical || (horizontal && client.height() - extent < controls.height());
     const QRect edit = Form1->Edit1->geometry();
     const QRect button = Form1->BitBtn2->geometry();
     Form1->resize(client);
@@ -565,6 +571,7 @@ void MainWindowTest::toolTipShowsHint()
 void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE();
     const QString hint = Form1->Edit1->toolTip();
     Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
     AskForHint(Form1->Edit1);
@@ -590,6 +597,8 @@ void MainWindowTest::toolTipHidesAtOnce()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
     QFETCH(int, event);
+    if (event == QEvent::Leave)
+        VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE();
     const QPoint inside(10, 5);
     QTest::mouseMove(Form1->CheckBox1, inside);
     AskForHint(Form1->CheckBox1);
@@ -622,6 +631,7 @@ void MainWindowTest::toolTipHidesAtOnce()
 void MainWindowTest::toolTipFollowsOntoPictureAndStays()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE();
     QTest::mouseMove(Form1->Edit1, QPoint(20, 10));
     AskForHint(Form1->Edit1);
     QCOMPARE(ShownHint(), Form1->Edit1->toolTip());

@@ -12,7 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "about_window.h"
 #include "application.h"
@@ -34,6 +39,26 @@ inline bool& WindowsCanBeActivated()
     do {                                                                                                               \
         if (!WindowsCanBeActivated())                                                                                  \
             QSKIP("the window system neither activates nor places the program's windows (a Wayland compositor)");     \
+    } while (false)
+
+// Whether the tests run under Wine, whose ntdll names its version.
+inline bool RunningUnderWine()
+{
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+// Where the pointer that QTest moves reaches the program late: under Wine it
+// goes through the X server, and the enter and leave events come after the
+// test has looked. The hints' following is tested on Linux.
+#define VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE()                                                                       \
+    do {                                                                                                               \
+        if (RunningUnderWine())                                                                                        \
+            QSKIP("under Wine a pointer moved by the test brings its enter and leave events late");                    \
     } while (false)
 
 #define VANTREL_UI_TEST_MAIN(TestClass)                                                                                \
@@ -76,14 +101,24 @@ inline QWidget* Focus()
     return QApplication::focusWidget();
 }
 
+// Whether any of the program's windows is shown.
+inline bool AnyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) { return window->isVisible(); });
+}
+
 // Presses and releases a key as a keyboard does: each event goes to the
 // control that has the focus at that moment, once a window has been
-// activated again after a modal one that the press opened has closed.
+// activated again after a modal one that the press opened has closed. A
+// release after the press closed the last window goes nowhere (on Windows no
+// control keeps the focus then).
 inline void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyPress(Focus(), key, modifiers);
-    QVERIFY(QTest::qWaitFor([] { return Focus() != nullptr; }));
-    QTest::keyRelease(Focus(), key, modifiers);
+    QVERIFY(QTest::qWaitFor([] { return Focus() != nullptr || !AnyWindowShown(); }));
+    if (Focus())
+        QTest::keyRelease(Focus(), key, modifiers);
 }
 
 // The hint window that shows, or none.
