@@ -2,7 +2,7 @@
 // Written by tools/gen_clipart.py; do not edit.
 #pragma once
 
-#include "vector_art.h"
+#include "pictures/vector_art.h"
 
 namespace vantrel {
 

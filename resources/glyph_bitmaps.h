@@ -2,7 +2,7 @@
 // Written by tools/gen_glyphs.py; do not edit.
 #pragma once
 
-#include "indexed_image.h"
+#include "pictures/indexed_image.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // Written by tools/gen_glyphs.py; do not edit.
 #pragma once
 
-#include "vector_art.h"
+#include "pictures/vector_art.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // Written by tools/gen_icon.py; do not edit.
 #pragma once
 
-#include "indexed_image.h"
+#include "pictures/indexed_image.h"
 
 namespace vantrel {
 

@@ -119,7 +119,7 @@ def dither_floyd_steinberg(image, palette):
 
 
 def write_image_header(path, generator, description, images):
-    """Writes a C++ header of small images as data (ui/indexed_image.h): an
+    """Writes a C++ header of small images as data (ui/pictures/indexed_image.h): an
     image the program needs at start-up, read without decoding a file.
 
     images holds (name, rows, palette, palette name): rows of palette indices,
@@ -130,7 +130,7 @@ def write_image_header(path, generator, description, images):
              f"// Written by {generator}; do not edit.",
              "#pragma once",
              "",
-             '#include "indexed_image.h"',
+             '#include "pictures/indexed_image.h"',
              "",
              "namespace vantrel {",
              ""]

@@ -1,5 +1,5 @@
 """Vector art for the program's pictures, written as data that the program
-draws with its own painter (ui/vector_art.h), so that no picture needs an
+draws with its own painter (ui/pictures/vector_art.h), so that no picture needs an
 SVG renderer and every one is drawn sharp at the size and density it is
 shown at.
 
@@ -137,7 +137,7 @@ class Picture:
                                 width=width, even_odd=False, cap=cap))
 
     def declarations(self):
-        """The picture as constant data of C++ (ui/vector_art.h)."""
+        """The picture as constant data of C++ (ui/pictures/vector_art.h)."""
         n = self.name
         points, shapes = [], []
         for shape in self.shapes:
@@ -173,7 +173,7 @@ class Picture:
 def write_pictures(path, generator, what, pictures):
     """Writes the pictures into one C++ header."""
     out = [f"// {what}", f"// Written by {generator}; do not edit.", "#pragma once", "",
-           '#include "vector_art.h"', "", "namespace vantrel {", ""]
+           '#include "pictures/vector_art.h"', "", "namespace vantrel {", ""]
     out += ["\n\n".join(picture.declarations() for picture in pictures), "", "} // namespace vantrel", ""]
     with open(path, "w", encoding="utf-8") as file:
         file.write("\n".join(out))

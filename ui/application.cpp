@@ -5,15 +5,15 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "about_window.h"
-#include "accessible_windows.h"
-#include "control_edges.h"
-#include "font_engine.h"
-#include "key_repeat.h"
-#include "indexed_image.h"
-#include "layout_scaling.h"
-#include "main_window.h"
-#include "stored_layout.h"
+#include "windows/about_window.h"
+#include "forms/accessible_windows.h"
+#include "look/control_edges.h"
+#include "platform/font_engine.h"
+#include "platform/key_repeat.h"
+#include "pictures/indexed_image.h"
+#include "forms/layout_scaling.h"
+#include "windows/main_window.h"
+#include "forms/stored_layout.h"
 #include "window_icon.h"
 
 // Resources live in the static UI library, so their registration must be

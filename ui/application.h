@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "hints.h"
+#include "forms/hints.h"
 
 class QKeyEvent;
 

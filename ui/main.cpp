@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "application.h"
-#include "startup_failure.h"
+#include "platform/startup_failure.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <time.h>
 
 #include "application.h"
-#include "main_window.h"
+#include "windows/main_window.h"
 #include "paint_counter.h"
 
 inline qint64 ThreadCpuNs()

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "modal_form.h"
+#include "forms/modal_form.h"
 #include "ui_test_main.h"
 
 namespace {

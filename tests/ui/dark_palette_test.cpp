@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "clipart.h"
-#include "colour_contrast.h"
+#include "look/colour_contrast.h"
 #include "ui_test_main.h"
-#include "vector_art.h"
+#include "pictures/vector_art.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include <iterator>
 #include <vector>
 
-#include "bitbtn.h"
-#include "modal_form.h"
-#include "substitute_font.h"
+#include "look/bitbtn.h"
+#include "forms/modal_form.h"
+#include "forms/substitute_font.h"
 #include "ui_test_main.h"
 
 namespace {

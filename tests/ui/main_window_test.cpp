@@ -14,8 +14,8 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include "stored_layout.h"
-#include "substitute_font.h"
+#include "forms/stored_layout.h"
+#include "forms/substitute_font.h"
 #include "ui_test_main.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include <windows.h>
 #endif
 
-#include "about_window.h"
+#include "windows/about_window.h"
 #include "application.h"
-#include "main_window.h"
+#include "windows/main_window.h"
 
 // Whether the window system lets the program activate its windows and place
 // them where it wants. A Wayland compositor decides both itself, and a

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "key_repeat.h"
+#include "platform/key_repeat.h"
 #include "ui_test_main.h"
 
 namespace {

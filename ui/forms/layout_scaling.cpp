@@ -1,4 +1,4 @@
-#include "layout_scaling.h"
+#include "forms/layout_scaling.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "substitute_font.h"
+#include "forms/substitute_font.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "bitbtn.h"
+#include "look/bitbtn.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 
 #include "glyph_bitmaps.h"
 #include "glyphs.h"
-#include "indexed_image.h"
-#include "vector_art.h"
+#include "pictures/indexed_image.h"
+#include "pictures/vector_art.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "indexed_image.h"
+#include "pictures/indexed_image.h"
 
 #include <QList>
 

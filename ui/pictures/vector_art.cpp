@@ -1,4 +1,4 @@
-#include "vector_art.h"
+#include "pictures/vector_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "colour_contrast.h"
+#include "look/colour_contrast.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "font_engine.h"
+#include "platform/font_engine.h"
 
 #include <QByteArray>
 #include <QtGlobal>

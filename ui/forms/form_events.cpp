@@ -1,4 +1,4 @@
-#include "form_events.h"
+#include "forms/form_events.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "application.h"
-#include "modal_form.h"
+#include "forms/modal_form.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
-#include "stored_layout.h"
+#include "forms/stored_layout.h"
 
-#include "layout_scaling.h"
+#include "forms/layout_scaling.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,10 +13,10 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "long_text_caret.h"
-#include "resource_image.h"
-#include "substitute_font.h"
-#include "vector_picture.h"
+#include "forms/long_text_caret.h"
+#include "pictures/resource_image.h"
+#include "forms/substitute_font.h"
+#include "pictures/vector_picture.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "startup_failure.h"
+#include "platform/startup_failure.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "control_edges.h"
+#include "look/control_edges.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "colour_contrast.h"
+#include "look/colour_contrast.h"
 
 namespace vantrel {
 

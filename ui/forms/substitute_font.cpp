@@ -1,4 +1,4 @@
-#include "substitute_font.h"
+#include "forms/substitute_font.h"
 
 #include <QByteArray>
 #include <QFont>

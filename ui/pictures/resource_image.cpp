@@ -1,4 +1,4 @@
-#include "resource_image.h"
+#include "pictures/resource_image.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "about_window.h"
+#include "windows/about_window.h"
 
-#include "form_events.h"
-#include "stored_layout.h"
+#include "forms/form_events.h"
+#include "forms/stored_layout.h"
 
 TAboutBox* AboutBox = nullptr;
 

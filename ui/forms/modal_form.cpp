@@ -1,4 +1,4 @@
-#include "modal_form.h"
+#include "forms/modal_form.h"
 
 #include <QApplication>
 #include <QDialog>

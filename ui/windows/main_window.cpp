@@ -1,11 +1,11 @@
-#include "main_window.h"
+#include "windows/main_window.h"
 
-#include "about_window.h"
+#include "windows/about_window.h"
 #include "application.h"
-#include "form_events.h"
-#include "modal_form.h"
+#include "forms/form_events.h"
+#include "forms/modal_form.h"
 #include "program_state.h"
-#include "stored_layout.h"
+#include "forms/stored_layout.h"
 
 TForm1* Form1 = nullptr;
 

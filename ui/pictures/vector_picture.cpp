@@ -1,11 +1,11 @@
-#include "vector_picture.h"
+#include "pictures/vector_picture.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
 #include "clipart.h"
-#include "vector_art.h"
+#include "pictures/vector_art.h"
 
 namespace vantrel {
 

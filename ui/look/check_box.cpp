@@ -1,4 +1,4 @@
-#include "check_box.h"
+#include "look/check_box.h"
 
 bool TCheckBox::hitButton(const QPoint& pos) const
 {

@@ -1,4 +1,4 @@
-#include "long_text_caret.h"
+#include "forms/long_text_caret.h"
 
 #include <QEvent>
 #include <QGuiApplication>
