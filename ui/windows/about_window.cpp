@@ -1,6 +1,6 @@
 #include "windows/about_window.h"
 
-#include "forms/form_events.h"
+#include "forms/form_keys.h"
 #include "forms/stored_layout.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -13,7 +13,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setupUi(this);
     vantrel::ApplyStoredLayout(*this);
 
-    auto* events = new vantrel::FormEvents(*this);
-    events->SetArrowOrder({Panel1, OKButton});
-    events->UseDialogKeys();
+    vantrel::MoveFocusByArrows({Panel1, OKButton});
+    vantrel::UseDialogKeys(*this);
+    vantrel::CancelByCloseBox(*this);
 }

@@ -2,7 +2,8 @@
 
 #include "windows/about_window.h"
 #include "application.h"
-#include "forms/form_events.h"
+#include "forms/form_handlers.h"
+#include "forms/form_keys.h"
 #include "forms/modal_form.h"
 #include "program_state.h"
 #include "forms/stored_layout.h"
@@ -31,11 +32,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     vantrel::ApplyStoredLayout(*this);
     move(StoredPosition);
 
-    auto* events = new vantrel::FormEvents(*this);
-    for (QLineEdit* field : {Edit1, Edit2, Edit3})
-        events->OnKeyUp(field, [this](QObject* Sender) { EditKeyUp(Sender); });
-    events->OnClick(BitBtn3, [this](QObject* Sender) { BitBtn3Click(Sender); });
-    events->SetArrowOrder({Edit1, Edit2, Edit3, BitBtn2, BitBtn3, CheckBox1});
+    for (QLineEdit* field : {Edit1, Edit2, Edit3}) {
+        vantrel::OnKeyUp(*field, [this](QObject* Sender) { EditKeyUp(Sender); });
+        vantrel::MoveCaretByUpAndDown(*field);
+    }
+    vantrel::OnClick(*BitBtn3, [this](QObject* Sender) { BitBtn3Click(Sender); });
+    vantrel::UseMnemonics(*this);
+    vantrel::MoveFocusByArrows({Edit1, Edit2, Edit3, BitBtn2, BitBtn3, CheckBox1});
+    vantrel::SelectFieldOnFirstEntry(*this);
 }
 
 void TForm1::EditKeyUp(QObject* Sender)
