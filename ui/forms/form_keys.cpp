@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -52,19 +53,9 @@ void WatchWindow(QWidget& window, QObject& filter)
         control->installEventFilter(&filter);
 }
 
-// The key of the letter after the "&" of a caption, or 0.
-int MnemonicKey(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (caption[i + 1] != QLatin1Char('&'))
-                return caption[i + 1].toUpper().unicode();
-            ++i;
-        }
-    }
-    return 0;
-}
-
+// A caption's mnemonic is the window's: Qt would click its button from its
+// own shortcut, which takes Alt only and moves the focus to the button, so
+// the key press at the focus clicks it instead, before Qt's shortcut could.
 class Mnemonics : public QObject {
 public:
     explicit Mnemonics(QWidget& window) : QObject(&window), window_(window) { WatchWindow(window, *this); }
@@ -72,37 +63,42 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Shortcut) {
-            // Qt would move the focus and click later.
-            if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
-                button->click();
-                return true;
-            }
+        if (watched != QApplication::focusWidget())
             return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Keeps the key from Qt's shortcuts: it comes as a key press.
+            if (!ButtonOf(watched, static_cast<const QKeyEvent&>(*event)))
+                return false;
+            event->accept();
+            return true;
         }
-        const QKeyEvent* key = KeyPressAtFocus(watched, *event);
-        if (!key)
+        if (event->type() != QEvent::KeyPress)
             return false;
-        const auto modifiers = key->modifiers();
-        const bool takesKeys = qobject_cast<QLineEdit*>(watched) != nullptr;
-        const bool mnemonicKey = (modifiers & Qt::AltModifier) ? !(modifiers & Qt::ControlModifier)
-                                                               : !takesKeys && !HasCtrlOrAlt(modifiers);
-        if (mnemonicKey) {
-            if (QAbstractButton* button = ButtonOf(key->key())) {
-                button->click();
-                return true;
-            }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (QAbstractButton* button = ButtonOf(watched, key)) {
+            button->click();
+            return true;
         }
         // Ctrl+Alt stays free for the characters that keyboards give with AltGr.
-        return takesKeys && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
-               TypesCharacter(*key);
+        const auto modifiers = key.modifiers();
+        return TakesTypedKeys(watched) && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+               TypesCharacter(key);
     }
 
 private:
-    QAbstractButton* ButtonOf(int key) const
+    static bool TakesTypedKeys(const QObject* control) { return qobject_cast<const QLineEdit*>(control) != nullptr; }
+
+    // The visible and enabled button whose mnemonic key goes down at focus, or null.
+    QAbstractButton* ButtonOf(const QObject* focus, const QKeyEvent& key) const
     {
+        const auto modifiers = key.modifiers();
+        const bool mnemonicKey = (modifiers & Qt::AltModifier) ? !(modifiers & Qt::ControlModifier)
+                                                               : !TakesTypedKeys(focus) && !HasCtrlOrAlt(modifiers);
+        if (!mnemonicKey)
+            return nullptr;
         for (auto* button : window_.findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled() && MnemonicKey(button->text()) == key)
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key() && button->isVisible() && button->isEnabled())
                 return button;
         }
         return nullptr;
