@@ -9,13 +9,13 @@
 #include <QString>
 
 #include <cfenv>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "forms/error_report.h"
 #include "forms/hints.h"
 
 class QKeyEvent;
@@ -29,7 +29,7 @@ QString ErrorBoxText(const QString& message);
 // The text of the box that reports a failure escaping the start-up steps.
 QString LastChanceText(const QString& kind, const QString& module, quintptr address, const QString& message);
 
-class Application : public QApplication {
+class Application : public QApplication, public ErrorReport {
     Q_OBJECT
 
 public:
@@ -60,11 +60,9 @@ public:
 
     // Restores the floating-point state, cancels a mouse capture and shows
     // the error box; the program then goes on.
-    void ReportError(const QString& message);
+    void ReportError(const QString& message) override;
 
-    // True, once, for the release of a key that went down while the error box
-    // was up: that key belonged to the box, not to the window it returns to.
-    bool TakeKeyPressedDuringErrorBox(const QKeyEvent& release);
+    bool TakeKeyPressedDuringErrorBox(const QKeyEvent& release) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,20 +82,6 @@ private:
     std::set<int> keysPressedDuringErrorBox_;
     Hints hints_;
 };
-
-// Runs an event handler at the edge where a window hands it an event: a
-// failure never crosses Qt's frames but goes to the error report.
-template <class Handler>
-void CallHandler(Handler&& handler)
-{
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const std::exception& failure) {
-        Application::Instance().ReportError(QString::fromLocal8Bit(failure.what()));
-    } catch (...) {
-        Application::Instance().ReportError(QStringLiteral("Unknown failure"));
-    }
-}
 
 // Start-up steps 1 to 3: the title, the main window, the About window.
 void StartUp(Application& application);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "application.h"
+#include "forms/error_report.h"
 
 namespace vantrel {
 
@@ -24,7 +24,7 @@ public:
 
     void KeyUp(const QKeyEvent& key)
     {
-        if (key.isAutoRepeat() || Application::Instance().TakeKeyPressedDuringErrorBox(key))
+        if (key.isAutoRepeat() || ErrorReport::Instance().TakeKeyPressedDuringErrorBox(key))
             return;
         CallHandler([&] { handler_(&field_); });
     }

@@ -1,7 +1,6 @@
 #include "windows/main_window.h"
 
 #include "windows/about_window.h"
-#include "application.h"
 #include "forms/form_handlers.h"
 #include "forms/form_keys.h"
 #include "forms/modal_form.h"
