@@ -7,12 +7,12 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
+#include "forms/hidden_inactive_selection.h"
 #include "forms/long_text_caret.h"
 #include "pictures/resource_image.h"
 #include "forms/substitute_font.h"
@@ -30,6 +30,12 @@ constexpr int WindowFontPoints = 8;
 // showing: vector art by its name, or an image by its resource path.
 constexpr const char* PictureProperty = "picture";
 
+// A font's height in points as the platform's whole pixels at a density.
+int PointsToPixels(double points, double dpi)
+{
+    return qRound(points * dpi / 72.0);
+}
+
 // A layout states font sizes in points; the platform turns them into whole
 // pixels at the layout's 96 dpi (8 points are 11 pixels), where Qt would keep
 // fractions. Other densities scale these pixels.
@@ -38,7 +44,7 @@ void UseWholePixelFont(QWidget& widget)
     QFont font = widget.font();
     if (font.pointSizeF() <= 0)
         return;
-    font.setPixelSize(qRound(font.pointSizeF() * DesignDpi / 72.0));
+    font.setPixelSize(PointsToPixels(font.pointSizeF(), DesignDpi));
     widget.setFont(font);
 }
 
@@ -118,37 +124,6 @@ public:
     }
 };
 
-// Qt drops a field's selection when the focus moves to another control, but
-// keeps painting it while the field's window is inactive, for instance while
-// the About window or the error box has the focus. The inactive colours of the
-// selection become those of the plain text, so it is not seen then; they
-// follow a change of the palette.
-class HiddenInactiveSelection : public QObject {
-public:
-    explicit HiddenInactiveSelection(QLineEdit& field) : QObject(&field)
-    {
-        Apply(field);
-        field.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ApplicationPaletteChange)
-            Apply(static_cast<QLineEdit&>(*watched));
-        return false;
-    }
-
-private:
-    static void Apply(QLineEdit& field)
-    {
-        QPalette palette = QApplication::palette(&field);
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         palette.color(QPalette::Inactive, QPalette::Text));
-        field.setPalette(palette);
-    }
-};
-
 } // namespace
 
 void UseWindowFontByDefault()
@@ -156,7 +131,7 @@ void UseWindowFontByDefault()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : DesignDpi;
     QFont font(QString::fromLatin1(WindowFontFamily));
-    font.setPixelSize(qRound(WindowFontPoints * dpi / 72.0));
+    font.setPixelSize(PointsToPixels(WindowFontPoints, dpi));
     UseSubstituteFamily(font, screen ? screen->devicePixelRatio() : 1.0);
     // The windows' texts are 8-bit characters of the system's ANSI code page,
     // all of which the substitute fonts hold: no other font stands in for a
@@ -184,7 +159,7 @@ void ApplyStoredLayout(QWidget& window)
     }
     ScaleToDisplay(window);
     for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
-        new HiddenInactiveSelection(*field);
+        HideSelectionWhileInactive(*field);
         SteadyCaretForLongText(*field);
     }
     new FirstShowing(window);

@@ -4,9 +4,9 @@
 // controls: whole-pixel font heights, scaling to the display's density
 // (layout_scaling.h), labels sized to their text and pictures
 // loaded when their window first shows, edit fields that hide their selection
-// while their window is inactive and keep their caret still while they hold
-// a long text (long_text_caret.h), and the fonts that stand in for the
-// layout's window font (substitute_font.h).
+// while their window is inactive (hidden_inactive_selection.h) and keep their
+// caret still while they hold a long text (long_text_caret.h), and the fonts
+// that stand in for the layout's window font (substitute_font.h).
 
 class QWidget;
 
