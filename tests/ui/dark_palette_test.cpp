@@ -113,46 +113,79 @@ QColor PictureColour(QPointF art)
     return image.pixelColor(qRound(art.x() * image.width() / 120.0), qRound(art.y() * image.height() / 97.0));
 }
 
+// The two schemes, for each test that looks at the windows under both: the
+// light one is the program's palette before any test gave it another.
+void AddSchemes()
+{
+    static const QPalette light = QApplication::palette();
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << light;
+    QTest::newRow("dark") << DarkPalette();
+}
+
+// Gives the program the scheme as a desktop does: a desktop's scheme brings
+// the tooltips' colours too.
+void UseScheme(const QPalette& palette)
+{
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class DarkPaletteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void schemes_data();
-    void schemes();
+    void pictureInk_data() { AddSchemes(); }
+    void pictureInk();
+    void picturePaper_data() { AddSchemes(); }
+    void picturePaper();
+    void controlTexts_data() { AddSchemes(); }
+    void controlTexts();
+    void controlBoundaries_data() { AddSchemes(); }
+    void controlBoundaries();
+    void buttonGlyphs_data() { AddSchemes(); }
+    void buttonGlyphs();
+    void hintColours_data() { AddSchemes(); }
+    void hintColours();
     void darkPictureLinesStandOff();
     void contrastFollowsTheDefinition();
 };
 
-void DarkPaletteTest::schemes_data()
-{
-    QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
-    QTest::newRow("dark") << DarkPalette();
-}
-
-void DarkPaletteTest::schemes()
+// The ink, the middle of the plus sign's upright and of the 7's stem, takes
+// the scheme's text colour.
+void DarkPaletteTest::pictureInk()
 {
     QFETCH(QPalette, palette);
-    QApplication::setPalette(palette);
-    // A desktop's scheme brings the tooltips' colours too.
-    QToolTip::setPalette(palette);
-    QCoreApplication::processEvents();
+    UseScheme(palette);
     const QColor window = palette.color(QPalette::Window);
-
-    // The ink: the middle of the plus sign's upright and of the 7's stem. The
-    // picture's own light and grey colours stay as drawn.
     for (const QPointF ink : {QPointF(75.0, 7.5), QPointF(42.8, 22.0)}) {
         const QColor colour = PictureColour(ink);
         QCOMPARE(colour.rgb(), palette.color(QPalette::WindowText).rgb());
         QVERIFY2(Contrast(colour, window) >= 4.5, qPrintable(QString::number(Contrast(colour, window))));
     }
-    // The cube's top: white paper under a light scheme; under a dark one the
-    // picture's faces turn dark, the paper to the window's colour.
+}
+
+// The picture's own light and grey colours stay as drawn: the cube's top is
+// white paper under a light scheme; under a dark one the picture's faces turn
+// dark, the paper to the window's colour.
+void DarkPaletteTest::picturePaper()
+{
+    QFETCH(QPalette, palette);
+    UseScheme(palette);
+    const QColor window = palette.color(QPalette::Window);
     const bool dark = palette.color(QPalette::WindowText).lightness() > window.lightness();
     QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), dark ? window.rgb() : QColor(Qt::white).rgb());
+}
 
+// Each control follows the scheme, also those with colours of their own, and
+// its text stands 4.5:1 against its background, active and inactive.
+void DarkPaletteTest::controlTexts()
+{
+    QFETCH(QPalette, palette);
+    UseScheme(palette);
     struct Text {
         QWidget* control;
         QPalette::ColorRole text;
@@ -171,7 +204,6 @@ void DarkPaletteTest::schemes()
         {AboutBox->OKButton, QPalette::ButtonText, QPalette::Button},
     };
     for (const Text& text : texts) {
-        // Each control follows the scheme, also those with colours of their own.
         const QPalette shown = text.control->palette();
         QCOMPARE(shown.color(QPalette::Active, text.text), palette.color(QPalette::Active, text.text));
         QCOMPARE(shown.color(QPalette::Active, text.background), palette.color(QPalette::Active, text.background));
@@ -181,8 +213,15 @@ void DarkPaletteTest::schemes()
                                                  QString::number(contrast)));
         }
     }
-    // Each control's boundary stands off the window, as the edges of controls
-    // need at least 3:1.
+}
+
+// Each control's boundary stands off the window, as the edges of controls
+// need at least 3:1.
+void DarkPaletteTest::controlBoundaries()
+{
+    QFETCH(QPalette, palette);
+    UseScheme(palette);
+    const QColor window = palette.color(QPalette::Window);
     const std::initializer_list<std::pair<QString, QImage>> boundaries = {
         {QStringLiteral("Edit1"), Form1->Edit1->grab().toImage()},
         {QStringLiteral("Edit2"), Form1->Edit2->grab().toImage()},
@@ -196,12 +235,24 @@ void DarkPaletteTest::schemes()
         const double edge = BoundaryContrast(image, window);
         QVERIFY2(edge >= 3.0, qPrintable(name + QStringLiteral(": ") + QString::number(edge)));
     }
-    // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
+}
+
+// The button glyphs' outlines stand off the face, as pictures need at least 3:1.
+void DarkPaletteTest::buttonGlyphs()
+{
+    QFETCH(QPalette, palette);
+    UseScheme(palette);
     for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
         const double edge = EdgeContrast(button->Glyph().toImage(), palette.color(QPalette::Button));
         QVERIFY2(edge >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(edge)));
     }
-    // A hint shows in the scheme's tooltip colours, also after the scheme changed.
+}
+
+// A hint shows in the scheme's tooltip colours, also after the scheme changed.
+void DarkPaletteTest::hintColours()
+{
+    QFETCH(QPalette, palette);
+    UseScheme(palette);
     AskForHint(Form1->Edit1);
     const QLabel* hint = ShownHintWindow();
     QVERIFY(hint);
