@@ -22,6 +22,8 @@ constexpr int HintDisplayMs = 2500;
 // From the pointer's hot spot to the window's corner: just below a pointer
 // of the usual size.
 constexpr QPoint BelowPointer(2, 16);
+// Between the window's one-pixel frame and its text.
+constexpr int HintMargin = 2;
 
 // Qt times the rest before a hint itself, with a coarse timer that fires up
 // to 5 % early or late; its wake-up, which it takes from the style, never
@@ -137,7 +139,7 @@ void Hints::Show(QWidget* control, const QPoint& pointer)
         window_->setBackgroundRole(QPalette::ToolTipBase);
         window_->setAutoFillBackground(true);
         window_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        window_->setMargin(2);
+        window_->setMargin(HintMargin);
     }
     // The desktop's tooltip colours and font as they are now: its scheme may
     // have changed since the last hint.

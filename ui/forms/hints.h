@@ -4,8 +4,8 @@
 // pointer must rest 500 ms over a control with a hint before it shows; it
 // shows for 2500 ms, just below the pointer, and hides at once when the
 // pointer leaves the control or at any key, mouse button or wheel. After a
-// hint has shown, moving onto another control with a hint shows that one at
-// once, for as long as the first one would still have shown.
+// hint has shown, moving onto another control with a hint while the first
+// one's display time still runs shows that one at once, for the full 2500 ms.
 
 #include <QObject>
 #include <QPoint>

@@ -85,20 +85,22 @@ int ShowModal(QDialog& dialog)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    const QPointer<QWidget> active = QApplication::activeWindow();
+    // The active window is remembered: the main window, whose button shows
+    // the dialog; the dialog belongs to it and centres on its screen.
+    const QPointer<QWidget> mainWindow = QApplication::activeWindow();
+    BelongToMainWindow(dialog, mainWindow);
     // Qt marks a window as moved once it has a position of its own; until
     // then it would centre a dialog on its parent at every showing.
-    BelongToMainWindow(dialog, active);
     if (!dialog.testAttribute(Qt::WA_Moved)) {
-        CentreOnScreen(dialog, active);
-        new CentreByOwnFrame(dialog, active);
+        CentreOnScreen(dialog, mainWindow);
+        new CentreByOwnFrame(dialog, mainWindow);
     }
     if (QWidget* first = FirstTabStop(dialog))
         first->setFocus(Qt::TabFocusReason);
     dialog.setResult(0);
     const int result = dialog.exec();
-    if (active && !active->isActiveWindow())
-        active->activateWindow();
+    if (mainWindow && !mainWindow->isActiveWindow())
+        mainWindow->activateWindow();
     // A loop ended by the end of the program counts as cancelled.
     return result == ModalOk ? ModalOk : ModalCancel;
 }

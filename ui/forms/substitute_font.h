@@ -25,7 +25,8 @@ inline constexpr const char* ScalableFontFamily = "Vantrel Sans Narrow";
 inline constexpr int BitmapFontPixels = 11;
 
 // The resource path of the carried file whose face serves a font of one of
-// the two families above, by its family and weight.
+// the two families above, by its family and weight; for the tests, which
+// check that Qt draws the windows' fonts from the carried files.
 const char* CarriedFontFile(const QFont& font);
 
 // Gives a font in whole pixels the family that serves its height and weight

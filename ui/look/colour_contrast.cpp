@@ -23,8 +23,9 @@ constexpr double FifthRoot(double x)
 
 // The linear light of each 8-bit sRGB channel value, built by the compiler:
 // the controls' edges are measured at each paint, and the mathematics
-// library's power function would, at its first call, page in tables that
-// nothing else in the program touches.
+// library's power function would, at its first call, page in its tables,
+// which under a light scheme nothing else touches (the pictures call it
+// only under a dark one, vector_art.cpp).
 constexpr std::array<double, 256> LinearLight = [] {
     std::array<double, 256> table{};
     for (int level = 0; level < 256; ++level) {

@@ -13,14 +13,18 @@ namespace vantrel {
 
 namespace {
 
+// An edge's colour is looked for from the window's colour to the text's in
+// this many equal steps; from white to black each is four levels of a channel.
+constexpr int EdgeSteps = 64;
+
 // The colour nearest the window's, on the way to the text's, that stands
 // contrast:1 against the window; the text's where none does.
 QColor EdgeColour(const QPalette& palette, double contrast)
 {
     const QColor window = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
-    for (int step = 1; step <= 64; ++step) {
-        const QColor colour = MixColour(window, text, step / 64.0);
+    for (int step = 1; step <= EdgeSteps; ++step) {
+        const QColor colour = MixColour(window, text, static_cast<double>(step) / EdgeSteps);
         if (ContrastRatio(colour, window) >= contrast)
             return colour;
     }
@@ -29,6 +33,14 @@ QColor EdgeColour(const QPalette& palette, double contrast)
 
 constexpr double EdgeContrast = 3.0;
 constexpr double StrongEdgeContrast = 4.5;
+
+// The check box's tick: inside the square's two-pixel border and a margin, on
+// the middle of the pixels; its corner at 40 % of the width; its pen a seventh
+// of the square's width, never thinner than a pixel and a half.
+constexpr double TickInset = 3.5;
+constexpr double TickCornerAt = 0.4;
+constexpr double SquareWidthsPerTickPen = 7.0;
+constexpr double ThinnestTickPen = 1.5;
 
 // Two rings of one pixel each just inside rect, each of one colour along its
 // top and left and another along its bottom and right.
@@ -95,13 +107,14 @@ private:
         if (!(option.state & (State_On | State_NoChange)))
             return;
         // The tick, in the text's colour, drawn to the box's size.
-        const QRectF inside = QRectF(box).adjusted(3.5, 3.5, -3.5, -3.5);
+        const QRectF inside = QRectF(box).adjusted(TickInset, TickInset, -TickInset, -TickInset);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(option.palette.color(enabled ? QPalette::Text : QPalette::WindowText),
-                            std::max(1.5, box.width() / 7.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                            std::max(ThinnestTickPen, box.width() / SquareWidthsPerTickPen), Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
         painter.drawPolyline(QPolygonF{QPointF(inside.left(), inside.center().y()),
-                                       QPointF(inside.left() + inside.width() * 0.4, inside.bottom()),
+                                       QPointF(inside.left() + inside.width() * TickCornerAt, inside.bottom()),
                                        QPointF(inside.right(), inside.top())});
         painter.restore();
     }

@@ -15,13 +15,15 @@
 namespace vantrel {
 
 // On X11, asks the server for detectable auto-repeat on the program's own
-// connection. Returns whether the server granted it; false on every other
-// window system, where there is nothing to ask. One file per platform:
+// connection; on every other window system there is nothing to ask. A server
+// without XKB refuses, and the program keeps Qt's look-ahead, which holds
+// while it reads its events in time. One file per platform:
 // key_repeat_x11.cpp (X11 and Wayland) and key_repeat_windows.cpp.
-bool UseDetectableAutoRepeat();
+void UseDetectableAutoRepeat();
 
 // Whether the program's connection has detectable auto-repeat now; false on
-// every window system other than X11.
+// every window system other than X11. For the tests, which check that the
+// server granted it.
 bool DetectableAutoRepeatIsOn();
 
 } // namespace vantrel

@@ -4,9 +4,8 @@ namespace vantrel {
 
 // Windows repeats a held key as presses alone, each marked as a repeat, and
 // sends one release when the key comes up: there is nothing to ask for.
-bool UseDetectableAutoRepeat()
+void UseDetectableAutoRepeat()
 {
-    return false;
 }
 
 bool DetectableAutoRepeatIsOn()

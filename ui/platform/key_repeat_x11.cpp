@@ -18,15 +18,15 @@ Display* ProgramDisplay()
 
 } // namespace
 
-bool UseDetectableAutoRepeat()
+void UseDetectableAutoRepeat()
 {
     Display* display = ProgramDisplay();
     if (!display)
-        return false;
+        return;
     // Qt's connection to the server is this display's: the setting, kept
     // per client by the server, applies to the events Qt reads.
     Bool supported = False;
-    return XkbSetDetectableAutoRepeat(display, True, &supported) && supported;
+    XkbSetDetectableAutoRepeat(display, True, &supported);
 }
 
 bool DetectableAutoRepeatIsOn()

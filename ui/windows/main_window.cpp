@@ -14,7 +14,8 @@ namespace {
 // Top-left corner of the window frame on the screen.
 constexpr QPoint StoredPosition(343, 266);
 
-std::string FieldText(const QLineEdit* field)
+// The field's text in the 8-bit characters that the conversion reads.
+std::string Latin1Text(const QLineEdit* field)
 {
     return field->text().toLatin1().toStdString();
 }
@@ -46,8 +47,8 @@ void TForm1::EditKeyUp(QObject* Sender)
     using vantrel::LengthUnit;
     const LengthUnit source = Sender == Edit1 ? LengthUnit::luMm : Sender == Edit2 ? LengthUnit::luInch
                                                                                    : LengthUnit::luMil;
-    const auto texts = vantrel::UpdateFromField(vantrel::Lengths, source, FieldText(Edit1), FieldText(Edit2),
-                                                FieldText(Edit3), CheckBox1->isChecked());
+    const auto texts = vantrel::UpdateFromField(vantrel::Lengths, source, Latin1Text(Edit1), Latin1Text(Edit2),
+                                                Latin1Text(Edit3), CheckBox1->isChecked());
     for (const auto& [unit, text] : texts) {
         QLineEdit* field = unit == LengthUnit::luMm ? Edit1 : unit == LengthUnit::luInch ? Edit2 : Edit3;
         const std::string_view view = text.View();
