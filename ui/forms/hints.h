@@ -6,6 +6,8 @@
 // pointer leaves the control or at any key, mouse button or wheel. After a
 // hint has shown, moving onto another control with a hint while the first
 // one's display time still runs shows that one at once, for the full 2500 ms.
+// Qt's own tooltip (QToolTip) would not do: told to hide, it keeps its window
+// up a moment longer.
 
 #include <QObject>
 #include <QPoint>
