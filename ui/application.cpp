@@ -7,7 +7,7 @@
 
 #include "windows/about_window.h"
 #include "forms/accessible_windows.h"
-#include "look/control_edges.h"
+#include "look/program_style.h"
 #include "platform/font_engine.h"
 #include "platform/key_repeat.h"
 #include "pictures/indexed_image.h"
@@ -66,7 +66,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);
     UseWindowFontByDefault();
-    UseControlEdges(*this);
+    UseProgramStyle(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(ToImage(WindowIcon))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));

@@ -6,12 +6,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
-#include <limits>
 
 namespace vantrel {
 
@@ -24,22 +22,6 @@ constexpr int HintDisplayMs = 2500;
 constexpr QPoint BelowPointer(2, 16);
 // Between the window's one-pixel frame and its text.
 constexpr int HintMargin = 2;
-
-// Qt times the rest before a hint itself, with a coarse timer that fires up
-// to 5 % early or late; its wake-up, which it takes from the style, never
-// comes here, and the rest is timed with a precise timer instead.
-class HintTimingStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return std::numeric_limits<int>::max();
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // The control whose hint belongs to the object under the pointer, within its window.
 QWidget* ControlWithHint(QObject* object)
@@ -63,8 +45,6 @@ QPoint PointerOf(const QEvent& enter)
 
 Hints::Hints(QApplication& application)
 {
-    // The proxy takes the current style as its base, with any other proxy.
-    application.setStyle(new HintTimingStyle(application.style()));
     application.installEventFilter(this);
     rest_.setSingleShot(true);
     rest_.setTimerType(Qt::PreciseTimer);

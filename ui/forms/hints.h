@@ -25,7 +25,8 @@ namespace vantrel {
 class Hints : public QObject {
 public:
     // Watches every event of the application and times the pointer's rest
-    // and the hint's display with precise timers.
+    // and the hint's display with precise timers; Qt's own timing of the
+    // rest the program's style switches off (program_style.h).
     explicit Hints(QApplication& application);
     ~Hints() override;
 

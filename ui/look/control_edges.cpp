@@ -1,8 +1,6 @@
 #include "look/control_edges.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -64,86 +62,71 @@ void DrawSunken(QPainter& painter, const QRect& rect, const QPalette& palette)
               palette.color(QPalette::WindowText), palette.color(QPalette::Window));
 }
 
-class ControlEdgeStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
+void DrawCheckBox(QPainter& painter, const QStyleOption& option)
+{
+    const QRect box = option.rect;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    painter.fillRect(box, option.palette.color(enabled ? QPalette::Base : QPalette::Window));
+    DrawSunken(painter, box, option.palette);
+    if (!(option.state & (QStyle::State_On | QStyle::State_NoChange)))
+        return;
+    // The tick, in the text's colour, drawn to the box's size.
+    const QRectF inside = QRectF(box).adjusted(TickInset, TickInset, -TickInset, -TickInset);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(option.palette.color(enabled ? QPalette::Text : QPalette::WindowText),
+                        std::max(ThinnestTickPen, box.width() / SquareWidthsPerTickPen), Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolyline(QPolygonF{QPointF(inside.left(), inside.center().y()),
+                                   QPointF(inside.left() + inside.width() * TickCornerAt, inside.bottom()),
+                                   QPointF(inside.right(), inside.top())});
+    painter.restore();
+}
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        switch (element) {
-        case PE_FrameLineEdit:
-            DrawSunken(*painter, option->rect, option->palette);
-            return;
-        case PE_IndicatorCheckBox:
-            DrawCheckBox(*painter, *option);
-            return;
-        case PE_PanelButtonCommand:
-            DrawButton(*painter, *option);
-            return;
-        default:
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-        }
-    }
-
-    // Windows' style draws a button's face whole, without asking for its
-    // panel; the face is the panel here on every platform.
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element == CE_PushButtonBevel)
-            DrawButton(*painter, *option);
-        else
-            QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-private:
-    static void DrawCheckBox(QPainter& painter, const QStyleOption& option)
-    {
-        const QRect box = option.rect;
-        const bool enabled = option.state & State_Enabled;
-        painter.fillRect(box, option.palette.color(enabled ? QPalette::Base : QPalette::Window));
-        DrawSunken(painter, box, option.palette);
-        if (!(option.state & (State_On | State_NoChange)))
-            return;
-        // The tick, in the text's colour, drawn to the box's size.
-        const QRectF inside = QRectF(box).adjusted(TickInset, TickInset, -TickInset, -TickInset);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(option.palette.color(enabled ? QPalette::Text : QPalette::WindowText),
-                            std::max(ThinnestTickPen, box.width() / SquareWidthsPerTickPen), Qt::SolidLine,
-                            Qt::SquareCap, Qt::MiterJoin));
-        painter.drawPolyline(QPolygonF{QPointF(inside.left(), inside.center().y()),
-                                       QPointF(inside.left() + inside.width() * TickCornerAt, inside.bottom()),
-                                       QPointF(inside.right(), inside.top())});
-        painter.restore();
-    }
-
-    // A raised face, sunken while pressed; the default button is framed all
-    // round in its strong edge.
-    static void DrawButton(QPainter& painter, const QStyleOption& option)
-    {
-        const QPalette& palette = option.palette;
-        painter.fillRect(option.rect, palette.color(QPalette::Button));
-        const QColor edge = EdgeColour(palette, EdgeContrast);
-        const QColor strong = EdgeColour(palette, StrongEdgeContrast);
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
-        const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
-        if (option.state & State_Sunken)
-            DrawBevel(painter, option.rect, strong, strong, palette.color(QPalette::Mid), palette.color(QPalette::Button));
-        else
-            DrawBevel(painter, option.rect, isDefault ? strong : edge, strong, palette.color(QPalette::Light),
-                      palette.color(QPalette::Mid));
-    }
-};
+// A raised face, sunken while pressed; the default button is framed all
+// round in its strong edge.
+void DrawButton(QPainter& painter, const QStyleOption& option)
+{
+    const QPalette& palette = option.palette;
+    painter.fillRect(option.rect, palette.color(QPalette::Button));
+    const QColor edge = EdgeColour(palette, EdgeContrast);
+    const QColor strong = EdgeColour(palette, StrongEdgeContrast);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
+    if (option.state & QStyle::State_Sunken)
+        DrawBevel(painter, option.rect, strong, strong, palette.color(QPalette::Mid), palette.color(QPalette::Button));
+    else
+        DrawBevel(painter, option.rect, isDefault ? strong : edge, strong, palette.color(QPalette::Light),
+                  palette.color(QPalette::Mid));
+}
 
 } // namespace
 
-void UseControlEdges(QApplication& application)
+bool DrawControlEdge(QStyle::PrimitiveElement element, const QStyleOption& option, QPainter& painter)
 {
-    // The proxy takes the current style as its base, and with it whatever
-    // other proxy the application set before.
-    application.setStyle(new ControlEdgeStyle(application.style()));
+    switch (element) {
+    case QStyle::PE_FrameLineEdit:
+        DrawSunken(painter, option.rect, option.palette);
+        return true;
+    case QStyle::PE_IndicatorCheckBox:
+        DrawCheckBox(painter, option);
+        return true;
+    case QStyle::PE_PanelButtonCommand:
+        DrawButton(painter, option);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Windows' style draws a button's face whole, without asking for its panel;
+// the face is the panel here on every platform.
+bool DrawControlEdge(QStyle::ControlElement element, const QStyleOption& option, QPainter& painter)
+{
+    if (element != QStyle::CE_PushButtonBevel)
+        return false;
+    DrawButton(painter, option);
+    return true;
 }
 
 } // namespace vantrel

@@ -8,12 +8,16 @@
 // scheme, the top and left edges of a sunken border (the bottom and right of
 // a raised one) at 4.5:1, so that the border still reads as sunken or raised.
 
-class QApplication;
+#include <QStyle>
+
+class QPainter;
+class QStyleOption;
 
 namespace vantrel {
 
-// Program-wide, before any window is built: the application's style draws
-// these controls' edges from now on.
-void UseControlEdges(QApplication& application);
+// Draws element as above, for the program's style (program_style.h); false
+// for the elements that the style beneath draws.
+bool DrawControlEdge(QStyle::PrimitiveElement element, const QStyleOption& option, QPainter& painter);
+bool DrawControlEdge(QStyle::ControlElement element, const QStyleOption& option, QPainter& painter);
 
 } // namespace vantrel

@@ -1,0 +1,52 @@
+#include "look/program_style.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+#include <limits>
+
+#include "look/control_edges.h"
+
+namespace vantrel {
+
+namespace {
+
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (!DrawControlEdge(element, *option, *painter))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (!DrawControlEdge(element, *option, *painter))
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // Qt times the rest before a hint itself, with a coarse timer that fires
+    // up to 5 % early or late; its wake-up, which it takes from the style,
+    // never comes here, and the hints time the rest with a precise timer.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return std::numeric_limits<int>::max();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void UseProgramStyle(QApplication& application)
+{
+    // The proxy takes the platform's style as its base.
+    application.setStyle(new ProgramStyle(application.style()));
+}
+
+} // namespace vantrel
