@@ -36,8 +36,8 @@ bool TypesCharacter(const QKeyEvent& key)
     return !key.text().isEmpty() && key.text().front().isPrint();
 }
 
-// The key event that watched, the control with the focus, is given to go
-// down; otherwise null.
+// The event as a key press given to watched while watched has the focus;
+// otherwise null.
 const QKeyEvent* KeyPressAtFocus(const QObject* watched, const QEvent& event)
 {
     if (event.type() != QEvent::KeyPress || watched != QApplication::focusWidget())
@@ -79,7 +79,8 @@ protected:
             button->click();
             return true;
         }
-        // Ctrl+Alt stays free for the characters that keyboards give with AltGr.
+        // Alt with a key that is no mnemonic types nothing into a field; Ctrl+Alt
+        // stays free for the characters that keyboards give with AltGr.
         const auto modifiers = key.modifiers();
         return TakesTypedKeys(watched) && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
                TypesCharacter(key);
