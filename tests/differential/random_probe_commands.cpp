@@ -53,7 +53,7 @@ private:
             word = random_();
         return static_cast<int>(low + static_cast<std::int64_t>(word % span));
     }
-    // A double in [low, high): the top 53 bits of a word as a fraction of 1.
+    // A double from low to high: the top 53 bits of a word as a fraction of 1.
     double Uniform(double low, double high)
     {
         const double fraction = std::ldexp(static_cast<double>(random_() >> 11), -53);
