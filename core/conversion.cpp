@@ -11,7 +11,10 @@ constexpr Extended MmPerInch = Extended::FromBits(0x4003, 0xCB33333333333333);
 constexpr Extended MilsPerInch = Extended::FromDouble(static_cast<double>(1000.0f));
 
 constexpr int FixedWidth = 12;
-constexpr int PreciseWidth = 23;
+// The precise form: the scientific form with 15 significant digits, which
+// negative decimals select.
+constexpr int PreciseDigits = 15;
+constexpr int PreciseWidth = ScientificWidth(PreciseDigits);
 constexpr int PreciseDecimals = -1;
 
 Extended Widen(double d) { return Extended::FromDouble(d); }

@@ -51,6 +51,19 @@ inline std::optional<std::uint64_t> ParseHex(std::string_view token, std::size_t
     return value;
 }
 
+// Exactly 20 hex digits of either case: the sign-and-exponent word, then the
+// significand.
+inline std::optional<ExtendedBits> ParseExtendedHex(std::string_view token)
+{
+    if (token.size() != 20)
+        return std::nullopt;
+    const auto word = ParseHex(token.substr(0, 4), 4);
+    const auto significand = ParseHex(token.substr(4), 16);
+    if (!word || !significand)
+        return std::nullopt;
+    return ExtendedBits{static_cast<std::uint16_t>(*word), *significand};
+}
+
 inline std::string ExtendedHex(ExtendedBits bits)
 {
     std::string out;

@@ -404,18 +404,14 @@ std::uint64_t SoftExtended::ToUint64() const
 
 double SoftExtended::ToDouble() const
 {
-    constexpr int DoubleBias = 1023;
-    constexpr int DoubleMaxExponent = 1023;
-    constexpr int DoubleMinExponent = -1022;
     // Bits below a double's 53-bit significand.
-    constexpr int DroppedBits = 11;
+    constexpr int DroppedBits = 63 - double_format::FractionBits;
     constexpr std::uint64_t DroppedMask = (std::uint64_t{1} << DroppedBits) - 1;
     constexpr std::uint64_t DroppedHalf = std::uint64_t{1} << (DroppedBits - 1);
-    constexpr std::uint64_t DoubleFractionMask = (std::uint64_t{1} << 52) - 1;
 
-    const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
+    const std::uint64_t sign = IsNegative() ? double_format::SignBit : 0;
     const auto make = [sign](std::uint64_t exponent, std::uint64_t fraction) {
-        return std::bit_cast<double>(sign | (exponent << 52) | fraction);
+        return std::bit_cast<double>(sign | (exponent << double_format::FractionBits) | fraction);
     };
 
     if (!IsNormal(*this)) {
@@ -423,26 +419,27 @@ double SoftExtended::ToDouble() const
             if (IsUnsupported())
                 return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});
             // The payload's top bits, quieted.
-            return make(0x7FF, ((significand_ >> DroppedBits) & DoubleFractionMask) | (std::uint64_t{1} << 51));
+            return make(double_format::ExponentMask,
+                        ((significand_ >> DroppedBits) & double_format::FractionMask) | double_format::QuietBit);
         }
         if (IsInfinite())
-            return make(0x7FF, 0);
+            return make(double_format::ExponentMask, 0);
         if (IsZero())
             return make(0, 0);
     }
 
     const Normalized n = Normalize(*this);
     int e = n.exponent - Bias;
-    if (e > DoubleMaxExponent)
+    if (e > double_format::MaxExponent)
         throw EOverflow();
 
     std::uint64_t significand = n.significand;
-    if (e < DoubleMinExponent) {
+    if (e < double_format::MinExponent) {
         // A subnormal double: the value in units of 2^-1074, rounded once at
         // that precision. Rounding up to 2^52 gives the smallest normal, its
         // carry landing in the exponent field.
         std::uint64_t extension = 0;
-        ShiftRightJam(significand, extension, DroppedBits + DoubleMinExponent - e);
+        ShiftRightJam(significand, extension, DroppedBits + double_format::MinExponent - e);
         if (RoundsUp(extension, Half, (significand & 1) != 0))
             ++significand;
         return std::bit_cast<double>(sign | significand);
@@ -452,15 +449,15 @@ double SoftExtended::ToDouble() const
     significand >>= DroppedBits;
     if (RoundsUp(dropped, DroppedHalf, (significand & 1) != 0)) {
         ++significand;
-        if (significand == std::uint64_t{1} << 53) {
+        if (significand == std::uint64_t{1} << (double_format::FractionBits + 1)) {
             significand >>= 1;
             ++e;
             // The midpoint between the largest double and 2^1024 lands here.
-            if (e > DoubleMaxExponent)
+            if (e > double_format::MaxExponent)
                 throw EOverflow();
         }
     }
-    return make(static_cast<std::uint64_t>(e + DoubleBias), significand & DoubleFractionMask);
+    return make(static_cast<std::uint64_t>(e + double_format::Bias), significand & double_format::FractionMask);
 }
 
 bool operator==(SoftExtended a, SoftExtended b)

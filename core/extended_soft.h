@@ -92,18 +92,14 @@ private:
 
 constexpr SoftExtended SoftExtended::FromDouble(double d)
 {
-    constexpr int DoubleBias = 1023;
-    constexpr int FractionBits = 52;
-    constexpr std::uint64_t FractionMask = (std::uint64_t{1} << FractionBits) - 1;
-
     const auto bits = std::bit_cast<std::uint64_t>(d);
-    const unsigned sign = (bits >> 63) != 0 ? SignBit : 0;
-    const auto exponent = static_cast<int>((bits >> FractionBits) & 0x7FF);
-    const std::uint64_t fraction = bits & FractionMask;
+    const unsigned sign = (bits & double_format::SignBit) != 0 ? SignBit : 0;
+    const auto exponent = static_cast<int>((bits >> double_format::FractionBits) & double_format::ExponentMask);
+    const std::uint64_t fraction = bits & double_format::FractionMask;
     // The double's fraction sits right below the integer bit.
-    const std::uint64_t aligned = fraction << (63 - FractionBits);
+    const std::uint64_t aligned = fraction << (63 - double_format::FractionBits);
 
-    if (exponent == 0x7FF) {
+    if (exponent == double_format::ExponentMask) {
         if (fraction == 0)
             return SoftExtended(sign | ExponentMask, IntegerBit);
         // Loading a signalling NaN quiets it.
@@ -114,9 +110,10 @@ constexpr SoftExtended SoftExtended::FromDouble(double d)
             return SoftExtended(sign, 0);
         // A subnormal double is a normal extended real: fraction × 2^-1074.
         const int shift = std::countl_zero(fraction);
-        return SoftExtended(sign | static_cast<unsigned>(Bias + 63 - shift - 1074), fraction << shift);
+        return SoftExtended(sign | static_cast<unsigned>(Bias + 63 - shift + double_format::SubnormalUnitExponent),
+                            fraction << shift);
     }
-    return SoftExtended(sign | static_cast<unsigned>(exponent - DoubleBias + Bias), IntegerBit | aligned);
+    return SoftExtended(sign | static_cast<unsigned>(exponent - double_format::Bias + Bias), IntegerBit | aligned);
 }
 
 constexpr SoftExtended SoftExtended::FromInteger(std::uint64_t n)

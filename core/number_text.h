@@ -58,6 +58,12 @@ private:
     std::size_t size_ = 0;
 };
 
+// Beside its significant digits the scientific form holds a sign, the point,
+// "E", the exponent's sign and four exponent digits: the width that shows
+// exactly that many digits (2 to 18) is the digits and this overhead.
+constexpr int ScientificOverhead = 8;
+constexpr int ScientificWidth(int significantDigits) { return significantDigits + ScientificOverhead; }
+
 // Writes x right-aligned in width columns (at most 255): with decimals >= 0
 // in the fixed form with that many decimals (at most 216), or in the
 // scientific form for decimals < 0 and for magnitudes from 2^120 upwards.

@@ -32,8 +32,6 @@ static_assert(MaxDecimals == 216);
 // The digit string holds the integer digits and decimals behind its lead digit.
 static_assert(MaxIntegerDigits + MaxDecimals <= MaxDigitCount + 1);
 constexpr int MaxScientificDigits = 18;
-// Sign, point, "E", exponent sign and four exponent digits.
-constexpr int ScientificOverhead = 8;
 
 NumberText Padded(std::string_view s, int width)
 {
@@ -85,8 +83,8 @@ NumberText ScientificForm(Reduced r, bool negative, int width)
     }
 
     NumberText text;
-    if (width > n + ScientificOverhead)
-        text.Append(' ', static_cast<std::size_t>(width - n - ScientificOverhead));
+    if (width > ScientificWidth(n))
+        text.Append(' ', static_cast<std::size_t>(width - ScientificWidth(n)));
     text.Append(negative ? '-' : ' ');
     text.Append(d[first]);
     text.Append('.');

@@ -6,8 +6,19 @@ the pictures shown at start-up. Pillow writes none of them exactly, so they are
 written here byte by byte; pixels are given as rows of palette indices.
 """
 
+import os
 import struct
+import sys
 import zlib
+
+PROJECT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def output_folder():
+    """The folder a generator writes into: its one argument, or the project's
+    resources/, so that a check can write them elsewhere and compare."""
+    arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+    return arguments[0] if arguments else os.path.join(PROJECT, "resources")
 
 # The sixteen colours of the classic 4-bit display palette, in their usual order.
 VGA16 = [
@@ -147,5 +158,5 @@ def write_image_header(path, generator, description, images):
                   f"inline constexpr IndexedImage {name}{{{width}, {height}, {palette_name}, {name}Pixels}};",
                   ""]
     lines += ["} // namespace vantrel", ""]
-    with open(path, "w", encoding="ascii") as out:
+    with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write("\n".join(lines))

@@ -11,7 +11,6 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-aarch64}
 jobs=${VANTREL_JOBS:-$(nproc)}
-seed=${VANTREL_PROBE_SEED:-20240613}
 count=${VANTREL_PROBE_COUNT:-100000}
 sysroot=/usr/aarch64-linux-gnu
 
@@ -27,10 +26,9 @@ ctest --test-dir "$build/target" -j "$jobs" --output-on-failure
 # The x87 reference: the core and its probe built for this machine on the
 # unit, and the random command generator.
 probe=$(find "$build/target" -type f -name vantrel-probe | head -n 1)
-cmake -S "$root" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTREL_BUILD_UI=OFF -DVANTREL_BUILD_BENCH=OFF
+cmake --preset core -B "$build/host"
 cmake --build "$build/host" -j "$jobs" --target vantrel-probe-x87 random_probe_commands
-cmake -DCOMMANDS="$build/host/tests/differential/random_probe_commands" -DSEED="$seed" -DCOUNT="$count" \
+cmake -DCOMMANDS="$build/host/tests/differential/random_probe_commands" -DSEED="${VANTREL_PROBE_SEED:-}" -DCOUNT="$count" \
     -DPROBE="$build/host/tests/differential/vantrel-probe-x87" -DOTHER_PROBE="qemu-aarch64;-L;$sysroot;$probe" \
     -DWORK_DIR="$build" -P "$root/tests/differential/compare_probes.cmake"
 

@@ -8,16 +8,18 @@ uncompressed. The scene is rendered in full colour four times larger, reduced,
 given soft light and grain, and then reduced to a 16-colour palette chosen for the scene
 with Floyd-Steinberg error diffusion.
 
-Regenerate from the project root (needs python3-pil):
-    /usr/bin/python3 tools/gen_chipdie.py
+Regenerate (needs python3-pil; into OUTPUT_DIR instead of resources/ when
+given):
+    /usr/bin/python3 tools/gen_chipdie.py [OUTPUT_DIR]
 """
 
 import math
+import os
 import random
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from art_files import dither_floyd_steinberg, write_bmp4
+from art_files import dither_floyd_steinberg, output_folder, write_bmp4
 
 WIDTH, HEIGHT = 240, 180
 FINE = 4  # the scene is drawn this many times larger, then reduced
@@ -253,7 +255,7 @@ def render():
 
 
 def main():
-    write_bmp4("resources/chipdie.bmp", dither_floyd_steinberg(render(), PALETTE), PALETTE)
+    write_bmp4(os.path.join(output_folder(), "chipdie.bmp"), dither_floyd_steinberg(render(), PALETTE), PALETTE)
 
 
 if __name__ == "__main__":

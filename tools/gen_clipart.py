@@ -10,15 +10,17 @@ it at the size of its control on every display. Faces and the grid paper are
 areas, strokes and figures are lines: on a dark scheme the areas turn dark
 and the lines light, so that every line stands off what it is drawn on.
 
-Regenerate from the project root:
-    /usr/bin/python3 tools/gen_clipart.py
+Regenerate (into OUTPUT_DIR instead of resources/ when given):
+    /usr/bin/python3 tools/gen_clipart.py [OUTPUT_DIR]
 
 The figures are drawn as strokes from a small set of digit outlines below,
 so the picture needs no font.
 """
 
 import math
+import os
 
+from art_files import output_folder
 from vector_art import AREA, FLAT, LINE, Path, Picture, write_pictures
 
 INK = "#000000"  # the window's text colour
@@ -192,7 +194,7 @@ def main():
     draw_compasses(art)
     draw_signs(art)
     draw_figures(art)
-    write_pictures("resources/clipart.h", "tools/gen_clipart.py",
+    write_pictures(os.path.join(output_folder(), "clipart.h"), "tools/gen_clipart.py",
                    "The main window's clip art: mathematical motifs on a plane of 120 x 97.", [art])
 
 

@@ -16,18 +16,21 @@ draw exactly the pixels of the files they come from:
 Renaming also follows the fonts' licence terms for modified versions (no
 trademark of the original in the file or family names).
 
-Regenerate from the project root on Debian 12 with fonts-wine,
-fonts-liberation and python3-fonttools installed:
-    /usr/bin/python3 tools/gen_fonts.py
+Regenerate on Debian 12 with fonts-wine, fonts-liberation and
+python3-fonttools installed (into OUTPUT_DIR instead of resources/fonts/ when
+given):
+    /usr/bin/python3 tools/gen_fonts.py [OUTPUT_DIR]
 It refuses any source file other than the exact ones above.
 """
 
 import hashlib
 import pathlib
+import sys
 
 from fontTools.ttLib import TTFont
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "fonts"
+OUT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
+                   pathlib.Path(__file__).resolve().parent.parent / "resources" / "fonts")
 
 # (source file, its SHA-256, old family, new family, output file)
 FONTS = [

@@ -12,14 +12,16 @@ Writes resources/glyphs.h too: the same glyphs as vector art on a plane of
 18 x 18 (tools/vector_art.py), which the buttons draw at the glyph size of
 displays of other densities.
 
-Regenerate from the project root:
-    /usr/bin/python3 tools/gen_glyphs.py
+Regenerate (into OUTPUT_DIR instead of resources/ when given):
+    /usr/bin/python3 tools/gen_glyphs.py [OUTPUT_DIR]
 
 The glyphs are drawn pixel by pixel in the maps below, one letter a colour of
 the classic 16-colour palette; the greyed glyph is derived from the normal one.
 """
 
-from art_files import VGA16, write_image_header
+import os
+
+from art_files import VGA16, output_folder, write_image_header
 from vector_art import FIXED, FLAT, Path, Picture, write_pictures
 
 SIZE = 18
@@ -153,12 +155,13 @@ def question_art():
 
 
 def main():
-    write_image_header("resources/glyph_bitmaps.h", "tools/gen_glyphs.py",
+    folder = output_folder()
+    write_image_header(os.path.join(folder, "glyph_bitmaps.h"), "tools/gen_glyphs.py",
                        "The glyphs of the close and help buttons at 96 dpi: the normal glyph and, to its right, "
                        "the greyed one.",
                        [("CloseGlyphBitmap", glyph_strip(DOOR), GLYPH_PALETTE, "GlyphPalette"),
                         ("HelpGlyphBitmap", glyph_strip(QUESTION), GLYPH_PALETTE, "GlyphPalette")])
-    write_pictures("resources/glyphs.h", "tools/gen_glyphs.py",
+    write_pictures(os.path.join(folder, "glyphs.h"), "tools/gen_glyphs.py",
                    "The glyphs of the close and help buttons on a plane of 18 x 18.", [door_art(), question_art()])
 
 

@@ -7,8 +7,11 @@ the program reads at start-up without decoding a file), the desktop sizes
 resources/icons/vantrel-{16,32,48,64,128,256}.png and the scalable
 resources/icons/vantrel.svg.
 
-Regenerate from the project root (needs python3-pil):
-    /usr/bin/python3 tools/gen_icon.py
+Regenerate (needs python3-pil for the sizes from 48 pixels; into OUTPUT_DIR
+instead of resources/ when given):
+    /usr/bin/python3 tools/gen_icon.py [--crisp-only] [OUTPUT_DIR]
+--crisp-only writes what needs no Pillow: the window icon, the 16 and 32 pixel
+PNGs and the SVG.
 
 The chip is described in diagonal coordinates s = x + y (across the package)
 and t = x - y (along it), so that at 16 and 32 pixels every edge falls between
@@ -18,11 +21,10 @@ anti-aliasing. The larger sizes sample the same shapes many times per pixel.
 
 import math
 import os
+import sys
 from dataclasses import dataclass
 
-from PIL import Image
-
-from art_files import write_image_header, write_png4
+from art_files import output_folder, write_image_header, write_png4
 
 TRANSPARENT = (0, 0, 0, 0)
 BLACK = (0, 0, 0, 255)
@@ -103,6 +105,8 @@ def render_crisp(chip, size):
 
 def render_smooth(chip, size, per_pixel):
     """per_pixel x per_pixel samples averaged in each pixel, alpha premultiplied."""
+    from PIL import Image  # only here, so that the crisp sizes need no Pillow
+
     image = Image.new("RGBA", (size, size))
     pixels = image.load()
     steps = [(i + 0.5) / per_pixel for i in range(per_pixel)]
@@ -163,17 +167,21 @@ def svg(chip):
 
 
 def main():
-    os.makedirs("resources/icons", exist_ok=True)
-    write_image_header("resources/window_icon.h", "tools/gen_icon.py",
+    folder = output_folder()
+    icons = os.path.join(folder, "icons")
+    os.makedirs(icons, exist_ok=True)
+    write_image_header(os.path.join(folder, "window_icon.h"), "tools/gen_icon.py",
                        "The windows' icon, 32 x 32 pixels, the first colour of its palette transparent.",
                        [("WindowIcon", render_crisp(CHIP_32, 32), ICON_PALETTE, "WindowIconPalette")])
-    write_png4("resources/icons/vantrel-32.png", render_crisp(CHIP_32, 32), ICON_PALETTE)
-    write_png4("resources/icons/vantrel-16.png", render_crisp(CHIP_16, 16), ICON_PALETTE)
+    write_png4(os.path.join(icons, "vantrel-32.png"), render_crisp(CHIP_32, 32), ICON_PALETTE)
+    write_png4(os.path.join(icons, "vantrel-16.png"), render_crisp(CHIP_16, 16), ICON_PALETTE)
+    with open(os.path.join(icons, "vantrel.svg"), "w", encoding="ascii", newline="\n") as out:
+        out.write(svg(CHIP_32))
+    if "--crisp-only" in sys.argv[1:]:
+        return
     for size in (48, 64, 128, 256):
         render_smooth(CHIP_32, size, 4 if size > 64 else 6).save(
-            f"resources/icons/vantrel-{size}.png", optimize=True)
-    with open("resources/icons/vantrel.svg", "w", encoding="ascii") as out:
-        out.write(svg(CHIP_32))
+            os.path.join(icons, f"vantrel-{size}.png"), optimize=True)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,18 @@
 #!/usr/bin/env python3
-"""Writes core/power_tables.h: the powers of ten used by ScaleByPowerOfTen,
-each rounded once to the nearest 80-bit extended real (ties to even), computed
-with exact integer arithmetic. Run from the project root."""
+"""Writes power_tables.h: the powers of ten used by ScaleByPowerOfTen, each
+rounded once to the nearest 80-bit extended real (ties to even), computed with
+exact integer arithmetic. Usage: gen_power_tables.py [OUTPUT_DIR], where the
+folder is core/ of the project unless given."""
+
+import os
+import sys
+
+# The tables' sizes, which core/power_scale.cpp asserts: a scale below 5120
+# splits into s mod 32, (s div 32) mod 16 and s div 512.
+LOW_SPAN = 32
+MID_DIGITS = 16
+HIGH_DIGITS = 10
+MID_SPAN = LOW_SPAN * MID_DIGITS
 
 
 def extended_bits(n):
@@ -44,16 +55,20 @@ def main():
         "",
         "namespace vantrel {",
         "",
-        table("PowersLow", range(32), "10^0 ... 10^31, indexed by the exponent."),
+        table("PowersLow", range(LOW_SPAN), f"10^0 ... 10^{LOW_SPAN - 1}, indexed by the exponent."),
         "",
-        table("PowersMid", [None] + [32 * i for i in range(1, 16)], "10^(32 i) for i = 1 ... 15, indexed by i."),
+        table("PowersMid", [None] + [LOW_SPAN * i for i in range(1, MID_DIGITS)],
+              f"10^({LOW_SPAN} i) for i = 1 ... {MID_DIGITS - 1}, indexed by i."),
         "",
-        table("PowersHigh", [None] + [512 * i for i in range(1, 10)], "10^(512 i) for i = 1 ... 9, indexed by i."),
+        table("PowersHigh", [None] + [MID_SPAN * i for i in range(1, HIGH_DIGITS)],
+              f"10^({MID_SPAN} i) for i = 1 ... {HIGH_DIGITS - 1}, indexed by i."),
         "",
         "} // namespace vantrel",
         "",
     ]
-    with open("core/power_tables.h", "w", encoding="ascii") as out:
+    default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core")
+    folder = sys.argv[1] if len(sys.argv) > 1 else default
+    with open(os.path.join(folder, "power_tables.h"), "w", encoding="ascii", newline="\n") as out:
         out.write("\n".join(parts))
 
 

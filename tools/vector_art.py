@@ -175,5 +175,5 @@ def write_pictures(path, generator, what, pictures):
     out = [f"// {what}", f"// Written by {generator}; do not edit.", "#pragma once", "",
            '#include "pictures/vector_art.h"', "", "namespace vantrel {", ""]
     out += ["\n\n".join(picture.declarations() for picture in pictures), "", "} // namespace vantrel", ""]
-    with open(path, "w", encoding="utf-8") as file:
+    with open(path, "w", encoding="utf-8", newline="\n") as file:
         file.write("\n".join(out))

@@ -1,7 +1,12 @@
 # Feeds the same random probe commands to two probes and requires the same
-# output and exit status. Variables: COMMANDS (the command generator), SEED,
-# COUNT, PROBE and OTHER_PROBE (each a command line as a list, so that a
-# probe can run under an emulator), WORK_DIR.
+# output and exit status. Variables: COMMANDS (the command generator), COUNT,
+# PROBE and OTHER_PROBE (each a command line as a list, so that a probe can
+# run under an emulator), WORK_DIR, and SEED, which every comparison of the
+# project takes from here unless it is given.
+
+if(NOT DEFINED SEED OR SEED STREQUAL "")
+    set(SEED 20240613)
+endif()
 
 set(commands ${WORK_DIR}/probe_commands_${SEED}.txt)
 execute_process(COMMAND ${COMMANDS} ${SEED} ${COUNT} OUTPUT_FILE ${commands} RESULT_VARIABLE status)

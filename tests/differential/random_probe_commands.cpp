@@ -1,9 +1,12 @@
 // Prints random vantrel-probe command lines: "random_probe_commands SEED COUNT".
-// The same seed gives the same lines everywhere, so that the output of two
-// probes built on different extended types can be compared line by line.
+// The same seed gives the same lines with any standard library and on any
+// machine: the 64-bit words of mt19937_64 are fixed by the standard, and
+// the draws from them are made here, not by the library's distributions,
+// which differ between implementations. So the output of two probes built on
+// different extended types can be compared line by line, wherever the lines
+// were made.
 
 #include <bit>
-#include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +14,9 @@
 #include <random>
 #include <string>
 
+#include "extended_hex.h"
 #include "extended_soft.h"
+#include "probe_text.h"
 
 namespace {
 
@@ -23,21 +28,37 @@ public:
     {
         const int kind = Between(0, 99);
         if (kind < 30)
-            return "read " + Quoted(NumberText());
+            return "read " + vantrel::probe::QuoteText(NumberText());
         if (kind < 60)
             return "write " + Extended(Double()) + " " + WidthAndDecimals();
         if (kind < 68)
             return "scale " + Extended(Double()) + " " + std::to_string(Scale());
         if (kind < 95)
-            return "update " + Unit() + (Chance(50) ? " 1 " : " 0 ") + Quoted(NumberText()) + " " +
-                   Quoted(NumberText()) + " " + Quoted(NumberText());
+            return "update " + Unit() + (Chance(50) ? " 1 " : " 0 ") + vantrel::probe::QuoteText(NumberText()) +
+                   " " + vantrel::probe::QuoteText(NumberText()) + " " + vantrel::probe::QuoteText(NumberText());
         if (kind < 97)
             return "reset";
         return "set " + DoubleHex(Double()) + " " + DoubleHex(Double()) + " " + DoubleHex(Double());
     }
 
 private:
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    // Every integer from low to high equally likely: the words below 2^64
+    // mod span are drawn again, so that the rest fall evenly on the span.
+    int Between(int low, int high)
+    {
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low + 1);
+        const std::uint64_t uneven = (0 - span) % span;
+        std::uint64_t word = random_();
+        while (word < uneven)
+            word = random_();
+        return static_cast<int>(low + static_cast<std::int64_t>(word % span));
+    }
+    // A double from low to high: the top 53 bits of a word as a fraction of 1.
+    double Uniform(double low, double high)
+    {
+        const double fraction = std::ldexp(static_cast<double>(random_() >> 11), -53);
+        return low + (high - low) * fraction;
+    }
     bool Chance(int percent) { return Between(0, 99) < percent; }
 
     template <std::size_t N>
@@ -107,39 +128,22 @@ private:
         return s;
     }
 
-    static std::string Quoted(const std::string& text)
-    {
-        std::string q = "\"";
-        for (const char c : text) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '\\' || c == '"') {
-                q += '\\';
-                q += c;
-            } else if (u < 0x20 || u > 0x7E) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", u);
-                q += hex;
-            } else {
-                q += c;
-            }
-        }
-        return q + "\"";
-    }
-
     // Doubles of every kind the program hands the writer and the steps.
     double Double()
     {
         const int kind = Between(0, 99);
         const double sign = Chance(50) ? -1.0 : 1.0;
-        if (kind < 25) // short decimals, often on a rounding half
-            return sign * (static_cast<double>(Between(0, 2000000)) + (Chance(50) ? 0.5 : 0.0)) /
-                   std::pow(10.0, Between(0, 8));
+        if (kind < 25) { // short decimals, often on a rounding half
+            // Exact powers, so that no library's pow takes part.
+            static const double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+            return sign * (static_cast<double>(Between(0, 2000000)) + (Chance(50) ? 0.5 : 0.0)) / Tens[Between(0, 8)];
+        }
         if (kind < 45) // any magnitude
-            return sign * std::ldexp(1.0 + std::uniform_real_distribution<double>(0, 1)(random_), Between(-1074, 1023));
+            return sign * std::ldexp(1.0 + Uniform(0, 1), Between(-1074, 1023));
         if (kind < 55) // around the fixed form's end at 2^120
-            return sign * std::ldexp(1.0 + std::uniform_real_distribution<double>(-0.01, 0.01)(random_), 120);
+            return sign * std::ldexp(1.0 + Uniform(-0.01, 0.01), 120);
         if (kind < 65) // near the step overflow limits and the largest double
-            return sign * std::ldexp(std::uniform_real_distribution<double>(1.0, 2.0)(random_), Between(1010, 1023));
+            return sign * std::ldexp(Uniform(1.0, 2.0), Between(1010, 1023));
         if (kind < 72) // subnormal doubles
             return sign * std::ldexp(static_cast<double>(Between(1, 1 << 20)), -1074);
         if (kind < 78) {
@@ -156,19 +160,13 @@ private:
 
     static std::string DoubleHex(double d)
     {
-        char text[24];
-        std::snprintf(text, sizeof text, "%016" PRIX64, std::bit_cast<std::uint64_t>(d));
+        std::string text;
+        vantrel::AppendHex(text, std::bit_cast<std::uint64_t>(d), 16);
         return text;
     }
 
     // The double widened exactly, as the program hands it to the writer.
-    static std::string Extended(double d)
-    {
-        const auto x = vantrel::SoftExtended::FromDouble(d);
-        char text[32];
-        std::snprintf(text, sizeof text, "%04X%016" PRIX64, static_cast<unsigned>(x.SignExponent()), x.Significand());
-        return text;
-    }
+    static std::string Extended(double d) { return vantrel::ExtendedHex(vantrel::SoftExtended::FromDouble(d).Bits()); }
 
     std::string WidthAndDecimals()
     {

@@ -56,18 +56,14 @@ void AccessibilityTest::controls_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("Edit1") << "Edit1" << QAccessible::EditableText << "mm" << "Hier Maß in mm eigeben";
-    QTest::newRow("Edit2") << "Edit2" << QAccessible::EditableText << "inch" << "Hier Maß in  inch (=Zoll) eigeben";
-    QTest::newRow("Edit3") << "Edit3" << QAccessible::EditableText << "mil"
-                           << "Hier Maß in \"mil\" (=1/1000 Zoll) eigeben";
-    QTest::newRow("BitBtn2") << "BitBtn2" << QAccessible::PushButton << "Close" << "den Schmarrn beenden";
-    QTest::newRow("BitBtn3") << "BitBtn3" << QAccessible::PushButton << "Help" << "Ein paar Worte zum Programm";
-    QTest::newRow("CheckBox1") << "CheckBox1" << QAccessible::CheckBox << "genauer Rechnen"
-                               << "ohne Rundung berechnen ...";
-    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << ""
-                            << "Kesto's-Vantrel: Eine große Hilfe für den Layouter";
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "mm" << "";
+    QTest::newRow("Edit1") << "Edit1" << QAccessible::EditableText << "mm";
+    QTest::newRow("Edit2") << "Edit2" << QAccessible::EditableText << "inch";
+    QTest::newRow("Edit3") << "Edit3" << QAccessible::EditableText << "mil";
+    QTest::newRow("BitBtn2") << "BitBtn2" << QAccessible::PushButton << "Close";
+    QTest::newRow("BitBtn3") << "BitBtn3" << QAccessible::PushButton << "Help";
+    QTest::newRow("CheckBox1") << "CheckBox1" << QAccessible::CheckBox << "genauer Rechnen";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "";
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "mm";
 }
 
 void AccessibilityTest::controls()
@@ -75,12 +71,15 @@ void AccessibilityTest::controls()
     QFETCH(QString, control);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
-    QFETCH(QString, description);
-    QAccessibleInterface* accessible = Accessible(Form1->findChild<QWidget*>(control));
+    QWidget* widget = Form1->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = Accessible(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->text(QAccessible::Description), description);
+    // The description is the control's hint, whose texts the main window's
+    // test holds; a label has none.
+    QCOMPARE(accessible->text(QAccessible::Description), widget->toolTip());
 }
 
 // A reader also tells which label belongs to a field.

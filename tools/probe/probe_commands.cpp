@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "extended_hex.h"
 #include "overflow.h"
 #include "probe_text.h"
 #include "probe_values.h"
@@ -44,7 +45,7 @@ public:
 
     Extended ExtendedValue()
     {
-        const auto bits = ParseExtendedBits(Word());
+        const auto bits = ParseExtendedHex(Word());
         if (!bits)
             throw BadLine{"an extended value is 20 hex digits"};
         if (!IsCanonical(*bits))

@@ -14,17 +14,6 @@ constexpr std::int64_t Int32Limit = std::int64_t{1} << 31;
 
 } // namespace
 
-std::optional<ExtendedBits> ParseExtendedBits(std::string_view token)
-{
-    if (token.size() != 20)
-        return std::nullopt;
-    const auto word = ParseHex(token.substr(0, 4), 4);
-    const auto significand = ParseHex(token.substr(4), 16);
-    if (!word || !significand)
-        return std::nullopt;
-    return ExtendedBits{static_cast<std::uint16_t>(*word), *significand};
-}
-
 bool IsCanonical(ExtendedBits bits)
 {
     const bool integerBit = (bits.significand & extended_format::IntegerBit) != 0;

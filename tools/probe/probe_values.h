@@ -3,7 +3,8 @@
 // The probe's number tokens: extended reals as 20 hex digits (the
 // sign-and-exponent word, then the significand with its explicit integer
 // bit), doubles as 16 hex digits of their bits, and signed decimal integers.
-// Answers use upper-case hex; either case is read.
+// Answers use upper-case hex; either case is read, the extended encoding by
+// ParseExtendedHex (extended_hex.h), which the tests share.
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +14,6 @@
 #include "extended.h"
 
 namespace vantrel::probe {
-
-std::optional<ExtendedBits> ParseExtendedBits(std::string_view token);
 
 // False for the encodings that no arithmetic produces: unnormals (a normal
 // exponent with the integer bit clear), pseudo-denormals (exponent 0 with it

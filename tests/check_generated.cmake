@@ -1,0 +1,42 @@
+# Runs a generator into an empty folder and compares every file it writes,
+# byte for byte, with the committed file of the same name: a generator
+# changed without its output, or an output edited by hand, fails.
+#
+#   cmake -DPYTHON=python3 -DGENERATOR=tools/gen_glyphs.py [-DOPTIONS=...]
+#         -DCOMMITTED=resources -DWORK_DIR=folder -P check_generated.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required PYTHON GENERATOR COMMITTED WORK_DIR)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "check_generated.cmake needs -D${required}=...")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+# -B: no byte code left beside the generators in the source tree.
+execute_process(COMMAND "${PYTHON}" -B "${GENERATOR}" ${OPTIONS} "${WORK_DIR}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+
+file(GLOB_RECURSE written RELATIVE "${WORK_DIR}" "${WORK_DIR}/*")
+if(NOT written)
+    message(FATAL_ERROR "${GENERATOR} wrote nothing into ${WORK_DIR}")
+endif()
+set(differing)
+foreach(file IN LISTS written)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/${file}" "${COMMITTED}/${file}"
+                    RESULT_VARIABLE differ)
+    if(differ)
+        list(APPEND differing "${file}")
+    endif()
+endforeach()
+if(differing)
+    list(JOIN differing ", " differing)
+    message(FATAL_ERROR "${GENERATOR} writes otherwise than committed in ${COMMITTED}: ${differing} "
+                        "(its output is in ${WORK_DIR})")
+endif()
+list(JOIN written ", " written)
+message(STATUS "${GENERATOR}: ${written} as committed")
