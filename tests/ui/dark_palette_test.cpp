@@ -5,6 +5,7 @@
 // against what it is drawn on.
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,6 +80,25 @@ double BoundaryContrast(const QImage& control, const QColor& window)
     return lowest;
 }
 
+// The contrast of a text as drawn: of the pixel that stands most off the
+// commonest colour, its ground, against that ground.
+double DrawnTextContrast(const QImage& control)
+{
+    const QImage image = control.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QRgb ground = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; })
+                            ->first;
+    double highest = 1.0;
+    for (auto each = counts.constKeyValueBegin(); each != counts.constKeyValueEnd(); ++each)
+        highest = std::max(highest, Contrast(QColor(each->first), QColor(ground)));
+    return highest;
+}
+
 // The check box's square as shown.
 QImage CheckBoxSquare()
 {
@@ -106,6 +126,28 @@ QPalette DarkPalette()
     return palette;
 }
 
+// A light scheme: the platform's where it is light, else one as Windows'
+// light mode gives it. Setting the platform's own palette again would change
+// nothing, and keep the colours it gives some kinds of control.
+QPalette LightPalette()
+{
+    const QPalette platform = QApplication::palette();
+    if (platform.color(QPalette::WindowText).lightness() < platform.color(QPalette::Window).lightness())
+        return platform;
+    QPalette palette(QColor(0xf0, 0xf0, 0xf0), QColor(0xf0, 0xf0, 0xf0));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Highlight, QColor(0x00, 0x78, 0xd7));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1));
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+    }
+    return palette;
+}
+
 // The colour of the picture at a point of its 120 x 97 art, shown in its control.
 QColor PictureColour(QPointF art)
 {
@@ -128,17 +170,27 @@ private slots:
 void DarkPaletteTest::schemes_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
-    QTest::newRow("dark") << DarkPalette();
+    QTest::addColumn<bool>("set"); // set by the test, or the platform's as the program started
+    // First, before any palette is set: the platform may give some kinds of
+    // control colours of their own (Windows' dark mode does), which setting
+    // the application's palette drops.
+    QTest::newRow("the platform's, as started") << QApplication::palette() << false;
+    QTest::newRow("light") << LightPalette() << true;
+    QTest::newRow("dark") << DarkPalette() << true;
 }
 
 void DarkPaletteTest::schemes()
 {
     QFETCH(QPalette, palette);
-    QApplication::setPalette(palette);
-    // A desktop's scheme brings the tooltips' colours too.
-    QToolTip::setPalette(palette);
-    QCoreApplication::processEvents();
+    QFETCH(bool, set);
+    if (set) {
+        QApplication::setPalette(palette);
+        // A desktop's scheme brings the tooltips' colours too.
+        QToolTip::setPalette(palette);
+        QCoreApplication::processEvents();
+    }
+    // Each kind of control in the colours the scheme gives it.
+    const auto schemeOf = [&](const QWidget* control) { return set ? palette : QApplication::palette(control); };
     const QColor window = palette.color(QPalette::Window);
 
     // The ink: the middle of the plus sign's upright and of the 7's stem. The
@@ -173,13 +225,31 @@ void DarkPaletteTest::schemes()
     for (const Text& text : texts) {
         // Each control follows the scheme, also those with colours of their own.
         const QPalette shown = text.control->palette();
-        QCOMPARE(shown.color(QPalette::Active, text.text), palette.color(QPalette::Active, text.text));
-        QCOMPARE(shown.color(QPalette::Active, text.background), palette.color(QPalette::Active, text.background));
+        const QPalette scheme = schemeOf(text.control);
+        QCOMPARE(shown.color(QPalette::Active, text.text), scheme.color(QPalette::Active, text.text));
+        QCOMPARE(shown.color(QPalette::Active, text.background), scheme.color(QPalette::Active, text.background));
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             const double contrast = Contrast(shown.color(group, text.text), shown.color(group, text.background));
             QVERIFY2(contrast >= 4.5, qPrintable(text.control->objectName() + QStringLiteral(": ") +
                                                  QString::number(contrast)));
         }
+    }
+    // And as drawn, whatever the style filled a control with: inside each
+    // field's border, the label, the check box's caption.
+    QStyleOptionButton checkBox;
+    checkBox.initFrom(Form1->CheckBox1);
+    const std::initializer_list<std::pair<QWidget*, QRect>> drawnTexts = {
+        {Form1->Edit1, Form1->Edit1->rect().adjusted(2, 2, -2, -2)},
+        {Form1->Edit2, Form1->Edit2->rect().adjusted(2, 2, -2, -2)},
+        {Form1->Edit3, Form1->Edit3->rect().adjusted(2, 2, -2, -2)},
+        {Form1->Label1, Form1->Label1->rect()},
+        {Form1->CheckBox1, Form1->CheckBox1->style()->subElementRect(QStyle::SE_CheckBoxContents, &checkBox,
+                                                                     Form1->CheckBox1)},
+    };
+    for (const auto& [control, area] : drawnTexts) {
+        const double drawn = DrawnTextContrast(control->grab(area).toImage());
+        QVERIFY2(drawn >= 4.5,
+                 qPrintable(control->objectName() + QStringLiteral(" as drawn: ") + QString::number(drawn)));
     }
     // Each control's boundary stands off the window, as the edges of controls
     // need at least 3:1.
@@ -198,7 +268,7 @@ void DarkPaletteTest::schemes()
     }
     // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
     for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
-        const double edge = EdgeContrast(button->Glyph().toImage(), palette.color(QPalette::Button));
+        const double edge = EdgeContrast(button->Glyph().toImage(), schemeOf(button).color(QPalette::Button));
         QVERIFY2(edge >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(edge)));
     }
     // A hint shows in the scheme's tooltip colours, also after the scheme changed.
@@ -207,8 +277,9 @@ void DarkPaletteTest::schemes()
     QVERIFY(hint);
     const QColor tipText = hint->palette().color(QPalette::ToolTipText);
     const QColor tipBase = hint->palette().color(QPalette::ToolTipBase);
-    QCOMPARE(tipText, palette.color(QPalette::ToolTipText));
-    QCOMPARE(tipBase, palette.color(QPalette::ToolTipBase));
+    const QPalette tips = set ? palette : QToolTip::palette();
+    QCOMPARE(tipText, tips.color(QPalette::ToolTipText));
+    QCOMPARE(tipBase, tips.color(QPalette::ToolTipBase));
     QVERIFY2(Contrast(tipText, tipBase) >= 4.5, qPrintable(QString::number(Contrast(tipText, tipBase))));
     QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
 }
