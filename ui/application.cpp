@@ -8,8 +8,8 @@
 #include "windows/about_window.h"
 #include "forms/accessible_windows.h"
 #include "look/program_style.h"
-#include "platform/font_engine.h"
 #include "platform/key_repeat.h"
+#include "platform/platform_options.h"
 #include "pictures/indexed_image.h"
 #include "forms/layout_scaling.h"
 #include "windows/main_window.h"
@@ -30,10 +30,11 @@ namespace {
 constexpr qsizetype MaxCaptionLength = 255;
 constexpr qsizetype MaxLastChanceLength = 1023;
 
-// Qt reads its scaling settings once, while the application object is built.
-int& BeforeGuiStarts(int& argc)
+// Qt reads its platform and scaling settings once, while the application
+// object is built.
+int& BeforeGuiStarts(int& argc, char** argv)
 {
-    DrawCarriedFontsWithFreeType();
+    ChoosePlatformOptions(argc, argv);
     LeaveDensityScalingToTheWindows();
     return argc;
 }
@@ -61,7 +62,7 @@ QString LastChanceText(const QString& kind, const QString& module, quintptr addr
         .left(MaxLastChanceLength);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc), argv), hints_(*this)
+Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc, argv), argv), hints_(*this)
 {
     RegisterResources();
     std::fegetenv(&startupFloatingPoint_);

@@ -12,6 +12,58 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+// What Windows makes of a window's frame: the parts its styles give it.
+QStringList FrameParts(HWND window)
+{
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const LONG_PTR extended = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    QStringList parts;
+    const std::initializer_list<std::pair<bool, const char*>> all = {
+        {(style & WS_CAPTION) == WS_CAPTION, "caption"},
+        {style & WS_SYSMENU, "window menu"},
+        {style & WS_THICKFRAME, "sizing border"},
+        {style & WS_MINIMIZEBOX, "minimise box"},
+        {style & WS_MAXIMIZEBOX, "maximise box"},
+        {extended & WS_EX_DLGMODALFRAME, "dialog frame"},
+    };
+    for (const auto& [present, part] : all) {
+        if (present)
+            parts << QString::fromLatin1(part);
+    }
+    return parts;
+}
+
+// The window menu's items, a separator as "-".
+QStringList WindowMenu(HWND window)
+{
+    const std::initializer_list<std::pair<UINT, const char*>> names = {
+        {SC_RESTORE, "Restore"},   {SC_MOVE, "Move"},         {SC_SIZE, "Size"},
+        {SC_MINIMIZE, "Minimise"}, {SC_MAXIMIZE, "Maximise"}, {SC_CLOSE, "Close"},
+    };
+    HMENU menu = GetSystemMenu(window, FALSE);
+    QStringList items;
+    for (int position = 0; menu && position < GetMenuItemCount(menu); ++position) {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof(item);
+        item.fMask = MIIM_FTYPE | MIIM_ID;
+        GetMenuItemInfoW(menu, UINT(position), TRUE, &item);
+        QString name = item.fType & MFT_SEPARATOR ? QStringLiteral("-") : QString::number(item.wID, 16);
+        for (const auto& [command, commandName] : names) {
+            if (!(item.fType & MFT_SEPARATOR) && item.wID == command)
+                name = QString::fromLatin1(commandName);
+        }
+        items << name;
+    }
+    return items;
+}
+
+bool HasCaptionIcon(HWND window)
+{
+    return SendMessageW(window, WM_GETICON, ICON_SMALL, 0) != 0 || SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0;
+}
+#endif
+
 QPoint CentredFramePosition(const QWidget& window)
 {
     const QRect screen = window.screen()->geometry();
@@ -30,6 +82,7 @@ private slots:
     void layout_data();
     void layout();
     void frameAndFonts();
+    void windowsFrameIsAFixedDialogFrame();
     void closingActions_data();
     void closingActions();
     void keysThatDoNotClose_data();
@@ -186,6 +239,39 @@ void AboutWindowTest::frameAndFonts()
         QCOMPARE(label->height() % QFontMetrics(label->font()).height(), 0);
         QVERIFY(label->geometry().bottom() < AboutBox->Panel1->height());
     }
+}
+
+// The frame Windows draws: caption, close box and a window menu of Move and
+// Close, no sizing border, no minimise or maximise box, no icon; the main
+// window's beside it keeps all of these.
+void AboutWindowTest::windowsFrameIsAFixedDialogFrame()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the window manager draws the frame here (tools/package-check looks at it under openbox)");
+#else
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    QStringList parts;
+    QStringList menu;
+    bool icon = true;
+    ModalWatcher watcher([&](QWidget* modal) {
+        const auto window = reinterpret_cast<HWND>(modal->winId());
+        parts = FrameParts(window);
+        menu = WindowMenu(window);
+        icon = HasCaptionIcon(window);
+        QTest::keyPress(Focus(), Qt::Key_Return);
+    });
+    vantrel::ShowModal(*AboutBox);
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(parts, QStringList({"caption", "window menu", "dialog frame"}));
+    QCOMPARE(menu, QStringList({"Move", "-", "Close"}));
+    QVERIFY(!icon);
+
+    const auto main = reinterpret_cast<HWND>(Form1->winId());
+    QCOMPARE(FrameParts(main), QStringList({"caption", "window menu", "sizing border", "minimise box", "maximise box"}));
+    // Wine adds an item of its own after these.
+    QCOMPARE(WindowMenu(main).mid(0, 7), QStringList({"Restore", "Move", "Size", "Minimise", "Maximise", "-", "Close"}));
+    QVERIFY(HasCaptionIcon(main));
+#endif
 }
 
 void AboutWindowTest::closingActions_data()

@@ -1,10 +1,11 @@
-// The windows under a light and a dark colour scheme: the clip art's ink takes
-// the window's text colour, every control's text keeps a contrast of at least
-// 4.5:1 against its background, and the button glyphs' edges 3:1 against the
-// button face; under the dark scheme every line of the clip art stands 3:1
+// The windows under the platform's colour scheme, a light and a dark one:
+// the clip art's ink takes the window's text colour, every control's text
+// keeps a contrast of at least 4.5:1 against its background, and the button
+// glyphs' edges 3:1 against the button face; under the dark scheme every line of the clip art stands 3:1
 // against what it is drawn on.
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,6 +80,25 @@ double BoundaryContrast(const QImage& control, const QColor& window)
     return lowest;
 }
 
+// The contrast of a text as drawn: of the pixel that stands most off the
+// commonest colour, its ground, against that ground.
+double DrawnTextContrast(const QImage& control)
+{
+    const QImage image = control.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QRgb ground = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; })
+                            ->first;
+    double highest = 1.0;
+    for (auto each = counts.constKeyValueBegin(); each != counts.constKeyValueEnd(); ++each)
+        highest = std::max(highest, Contrast(QColor(each->first), QColor(ground)));
+    return highest;
+}
+
 // The check box's square as shown.
 QImage CheckBoxSquare()
 {
@@ -113,53 +133,71 @@ QColor PictureColour(QPointF art)
     return image.pixelColor(qRound(art.x() * image.width() / 120.0), qRound(art.y() * image.height() / 97.0));
 }
 
-// The two schemes, for each test that looks at the windows under both: the
-// light one is the program's palette before any test gave it another.
+// A scheme as the windows meet it: set by the test as a desktop sets it, or
+// the platform's own as the program started. The platform may give some
+// kinds of control colours of their own (Windows' dark mode does), which
+// setting the application's palette drops.
+struct Scheme {
+    QPalette palette;
+    bool set;
+
+    QPalette Of(const QWidget* control) const { return set ? palette : QApplication::palette(control); }
+    QPalette OfTips() const { return set ? palette : QToolTip::palette(); }
+};
+
+// The platform's scheme, taken before any test set another.
+const Scheme& PlatformScheme()
+{
+    static const Scheme platform{QApplication::palette(), false};
+    return platform;
+}
+
+// A light scheme: the platform's where it is light, else one as Windows'
+// light mode gives it. Setting the platform's own palette again would change
+// nothing, and keep the colours it gives some kinds of control.
+QPalette LightPalette()
+{
+    const QPalette platform = PlatformScheme().palette;
+    if (platform.color(QPalette::WindowText).lightness() < platform.color(QPalette::Window).lightness())
+        return platform;
+    QPalette palette(QColor(0xf0, 0xf0, 0xf0), QColor(0xf0, 0xf0, 0xf0));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Highlight, QColor(0x00, 0x78, 0xd7));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1));
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+    }
+    return palette;
+}
+
+// The two schemes that the tests set, for each test that looks at the
+// windows under both.
 void AddSchemes()
 {
-    static const QPalette light = QApplication::palette();
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << light;
+    QTest::newRow("light") << LightPalette();
     QTest::newRow("dark") << DarkPalette();
 }
 
 // Gives the program the scheme as a desktop does: a desktop's scheme brings
 // the tooltips' colours too.
-void UseScheme(const QPalette& palette)
+Scheme UseScheme(const QPalette& palette)
 {
     QApplication::setPalette(palette);
     QToolTip::setPalette(palette);
     QCoreApplication::processEvents();
+    return {palette, true};
 }
-
-} // namespace
-
-class DarkPaletteTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void pictureInk_data() { AddSchemes(); }
-    void pictureInk();
-    void picturePaper_data() { AddSchemes(); }
-    void picturePaper();
-    void controlTexts_data() { AddSchemes(); }
-    void controlTexts();
-    void controlBoundaries_data() { AddSchemes(); }
-    void controlBoundaries();
-    void buttonGlyphs_data() { AddSchemes(); }
-    void buttonGlyphs();
-    void hintColours_data() { AddSchemes(); }
-    void hintColours();
-    void darkPictureLinesStandOff();
-    void contrastFollowsTheDefinition();
-};
 
 // The ink, the middle of the plus sign's upright and of the 7's stem, takes
 // the scheme's text colour.
-void DarkPaletteTest::pictureInk()
+void PictureInk(const Scheme& scheme)
 {
-    QFETCH(QPalette, palette);
-    UseScheme(palette);
+    const QPalette& palette = scheme.palette;
     const QColor window = palette.color(QPalette::Window);
     for (const QPointF ink : {QPointF(75.0, 7.5), QPointF(42.8, 22.0)}) {
         const QColor colour = PictureColour(ink);
@@ -171,10 +209,9 @@ void DarkPaletteTest::pictureInk()
 // The picture's own light and grey colours stay as drawn: the cube's top is
 // white paper under a light scheme; under a dark one the picture's faces turn
 // dark, the paper to the window's colour.
-void DarkPaletteTest::picturePaper()
+void PicturePaper(const Scheme& scheme)
 {
-    QFETCH(QPalette, palette);
-    UseScheme(palette);
+    const QPalette& palette = scheme.palette;
     const QColor window = palette.color(QPalette::Window);
     const bool dark = palette.color(QPalette::WindowText).lightness() > window.lightness();
     QCOMPARE(PictureColour(QPointF(15.0, 9.0)).rgb(), dark ? window.rgb() : QColor(Qt::white).rgb());
@@ -182,10 +219,9 @@ void DarkPaletteTest::picturePaper()
 
 // Each control follows the scheme, also those with colours of their own, and
 // its text stands 4.5:1 against its background, active and inactive.
-void DarkPaletteTest::controlTexts()
+void ControlTexts(const Scheme& scheme)
 {
-    QFETCH(QPalette, palette);
-    UseScheme(palette);
+    const QPalette& palette = scheme.palette;
     struct Text {
         QWidget* control;
         QPalette::ColorRole text;
@@ -205,22 +241,39 @@ void DarkPaletteTest::controlTexts()
     };
     for (const Text& text : texts) {
         const QPalette shown = text.control->palette();
-        QCOMPARE(shown.color(QPalette::Active, text.text), palette.color(QPalette::Active, text.text));
-        QCOMPARE(shown.color(QPalette::Active, text.background), palette.color(QPalette::Active, text.background));
+        const QPalette given = scheme.Of(text.control);
+        QCOMPARE(shown.color(QPalette::Active, text.text), given.color(QPalette::Active, text.text));
+        QCOMPARE(shown.color(QPalette::Active, text.background), given.color(QPalette::Active, text.background));
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             const double contrast = Contrast(shown.color(group, text.text), shown.color(group, text.background));
             QVERIFY2(contrast >= 4.5, qPrintable(text.control->objectName() + QStringLiteral(": ") +
                                                  QString::number(contrast)));
         }
     }
+    // And as drawn, whatever the style filled a control with: inside each
+    // field's border, the label, the check box's caption.
+    QStyleOptionButton checkBox;
+    checkBox.initFrom(Form1->CheckBox1);
+    const std::initializer_list<std::pair<QWidget*, QRect>> drawnTexts = {
+        {Form1->Edit1, Form1->Edit1->rect().adjusted(2, 2, -2, -2)},
+        {Form1->Edit2, Form1->Edit2->rect().adjusted(2, 2, -2, -2)},
+        {Form1->Edit3, Form1->Edit3->rect().adjusted(2, 2, -2, -2)},
+        {Form1->Label1, Form1->Label1->rect()},
+        {Form1->CheckBox1, Form1->CheckBox1->style()->subElementRect(QStyle::SE_CheckBoxContents, &checkBox,
+                                                                     Form1->CheckBox1)},
+    };
+    for (const auto& [control, area] : drawnTexts) {
+        const double drawn = DrawnTextContrast(control->grab(area).toImage());
+        QVERIFY2(drawn >= 4.5,
+                 qPrintable(control->objectName() + QStringLiteral(" as drawn: ") + QString::number(drawn)));
+    }
 }
 
 // Each control's boundary stands off the window, as the edges of controls
 // need at least 3:1.
-void DarkPaletteTest::controlBoundaries()
+void ControlBoundaries(const Scheme& scheme)
 {
-    QFETCH(QPalette, palette);
-    UseScheme(palette);
+    const QPalette& palette = scheme.palette;
     const QColor window = palette.color(QPalette::Window);
     const std::initializer_list<std::pair<QString, QImage>> boundaries = {
         {QStringLiteral("Edit1"), Form1->Edit1->grab().toImage()},
@@ -238,30 +291,99 @@ void DarkPaletteTest::controlBoundaries()
 }
 
 // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
-void DarkPaletteTest::buttonGlyphs()
+void ButtonGlyphs(const Scheme& scheme)
 {
-    QFETCH(QPalette, palette);
-    UseScheme(palette);
+    const QPalette& palette = scheme.palette;
     for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
-        const double edge = EdgeContrast(button->Glyph().toImage(), palette.color(QPalette::Button));
+        const double edge = EdgeContrast(button->Glyph().toImage(), scheme.Of(button).color(QPalette::Button));
         QVERIFY2(edge >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(edge)));
     }
 }
 
 // A hint shows in the scheme's tooltip colours, also after the scheme changed.
-void DarkPaletteTest::hintColours()
+void HintColours(const Scheme& scheme)
 {
-    QFETCH(QPalette, palette);
-    UseScheme(palette);
+    const QPalette& palette = scheme.palette;
     AskForHint(Form1->Edit1);
     const QLabel* hint = ShownHintWindow();
     QVERIFY(hint);
     const QColor tipText = hint->palette().color(QPalette::ToolTipText);
     const QColor tipBase = hint->palette().color(QPalette::ToolTipBase);
-    QCOMPARE(tipText, palette.color(QPalette::ToolTipText));
-    QCOMPARE(tipBase, palette.color(QPalette::ToolTipBase));
+    const QPalette tips = scheme.OfTips();
+    QCOMPARE(tipText, tips.color(QPalette::ToolTipText));
+    QCOMPARE(tipBase, tips.color(QPalette::ToolTipBase));
     QVERIFY2(Contrast(tipText, tipBase) >= 4.5, qPrintable(QString::number(Contrast(tipText, tipBase))));
     QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
+}
+
+} // namespace
+
+class DarkPaletteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void platformScheme();
+    void pictureInk_data() { AddSchemes(); }
+    void pictureInk();
+    void picturePaper_data() { AddSchemes(); }
+    void picturePaper();
+    void controlTexts_data() { AddSchemes(); }
+    void controlTexts();
+    void controlBoundaries_data() { AddSchemes(); }
+    void controlBoundaries();
+    void buttonGlyphs_data() { AddSchemes(); }
+    void buttonGlyphs();
+    void hintColours_data() { AddSchemes(); }
+    void hintColours();
+    void darkPictureLinesStandOff();
+    void contrastFollowsTheDefinition();
+};
+
+// First, before any test sets a scheme: the platform's own as the program
+// started, with whatever colours it gives some kinds of control.
+void DarkPaletteTest::platformScheme()
+{
+    for (const auto check : {PictureInk, PicturePaper, ControlTexts, ControlBoundaries, ButtonGlyphs, HintColours}) {
+        check(PlatformScheme());
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void DarkPaletteTest::pictureInk()
+{
+    QFETCH(QPalette, palette);
+    PictureInk(UseScheme(palette));
+}
+
+void DarkPaletteTest::picturePaper()
+{
+    QFETCH(QPalette, palette);
+    PicturePaper(UseScheme(palette));
+}
+
+void DarkPaletteTest::controlTexts()
+{
+    QFETCH(QPalette, palette);
+    ControlTexts(UseScheme(palette));
+}
+
+void DarkPaletteTest::controlBoundaries()
+{
+    QFETCH(QPalette, palette);
+    ControlBoundaries(UseScheme(palette));
+}
+
+void DarkPaletteTest::buttonGlyphs()
+{
+    QFETCH(QPalette, palette);
+    ButtonGlyphs(UseScheme(palette));
+}
+
+void DarkPaletteTest::hintColours()
+{
+    QFETCH(QPalette, palette);
+    HintColours(UseScheme(palette));
 }
 
 // Each line of the picture (each stroke) against what it is drawn on: the

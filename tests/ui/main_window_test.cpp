@@ -97,6 +97,8 @@ private slots:
     void loneKeyReleaseUpdates();
     void upAndDownMoveTheCaret_data();
     void upAndDownMoveTheCaret();
+    void longWrittenNumberShowsItsStart_data();
+    void longWrittenNumberShowsItsStart();
     void menuKeyReleaseConverts();
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
@@ -340,6 +342,72 @@ void MainWindowTest::upAndDownMoveTheCaret()
     QCOMPARE(Form1->Edit1->selectedText(), selected);
     QCOMPARE(FieldTexts(), QStringList({"12.5e3", "    492.1260", "      492126"}));
     QCOMPARE(Focus(), Form1->Edit1);
+}
+
+void MainWindowTest::longWrittenNumberShowsItsStart_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret"); // where the user then puts the caret in the typed text
+    QTest::addColumn<QStringList>("written"); // the two other fields, in field order
+
+    const QString digits31 = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QStringList from31Digits{"39370078740157482700000000000.0000", "39370078740157480100000000000000"};
+    QTest::newRow("1e33 mm, caret at the end")
+        << 0 << "1e33" << 4 << QStringList{"39370078740157480100000000000000.0000", "39370078740157478900000000000000000"};
+    QTest::newRow("1e30 inch, caret after the 1")
+        << 1 << "1e30" << 1 << QStringList{"25399999999999999000000000000000.000", "1000000000000000090000000000000000"};
+    QTest::newRow("-1e28 mil, caret at the start")
+        << 2 << "-1e28" << 0 << QStringList{"-253999999999999975000000000.000", "-9999999999999998760000000.0000"};
+    QTest::newRow("31 digits of mm, caret at the end") << 0 << digits31 << 31 << from31Digits;
+    QTest::newRow("31 digits of mm, caret among them") << 0 << digits31 << 17 << from31Digits;
+}
+
+// Each written field shows the start of its number, however long; the field
+// typed in keeps its caret and its view where the user left them.
+void MainWindowTest::longWrittenNumberShowsItsStart()
+{
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    QFETCH(int, source);
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(QStringList, written);
+    QLineEdit* typedIn = Field(source);
+    typedIn->setFocus(Qt::TabFocusReason);
+    typedIn->selectAll();
+    QTest::keyClicks(typedIn, typed);
+    for (qsizetype i = typed.size(); i > caret; --i)
+        Stroke(Qt::Key_Left);
+    typedIn->repaint();
+    const QImage typedView = typedIn->grab().toImage();
+
+    // The other fields scrolled to their ends, then written again by a release.
+    for (int i = 1; i < 3; ++i) {
+        Field((source + i) % 3)->end(false);
+        Field((source + i) % 3)->repaint();
+    }
+    Stroke(Qt::Key_Shift);
+    QCOMPARE(typedIn->text(), typed);
+    QCOMPARE(typedIn->cursorPosition(), caret);
+    typedIn->repaint();
+    QVERIFY(typedIn->grab().toImage() == typedView);
+
+    QStringList expected = written;
+    expected.insert(source, typed);
+    QCOMPARE(FieldTexts(), expected);
+    for (int i = 1; i < 3; ++i) {
+        QLineEdit* field = Field((source + i) % 3);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->contentsRect().width(),
+                 "the number fits its field, so any view shows its start");
+        QCOMPARE(field->cursorPosition(), 0);
+        field->repaint();
+        // The view scrolls to the caret when the field is drawn; the caret
+        // then stands before the first digit, within the field.
+        const QRect caretAt = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caretAt.center().x() >= 0 &&
+                     caretAt.center().x() < field->fontMetrics().horizontalAdvance(field->text().left(1)),
+                 qPrintable(QStringLiteral("caret at x = %1").arg(caretAt.center().x())));
+    }
 }
 
 // The Menu key opens the field's menu as it goes down (the window system

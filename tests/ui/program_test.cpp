@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "application.h"
+#include "platform/platform_options.h"
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -16,8 +17,41 @@ private slots:
     void errorBoxText();
     void lastChanceText_data();
     void lastChanceText();
+    void windowsPlatformOptions_data();
+    void windowsPlatformOptions();
     void noDisplayEndsWithOneLineAndExitCodeOne();
 };
+
+void ProgramTest::windowsPlatformOptions_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("handed");
+    QTest::newRow("none") << QByteArray() << QByteArray("windows:fontengine=freetype:darkmode=2");
+    QTest::newRow("blank") << QByteArray(" ") << QByteArray("windows:fontengine=freetype:darkmode=2");
+    QTest::newRow("the platform alone") << QByteArray("windows") << QByteArray("windows:fontengine=freetype:darkmode=2");
+    QTest::newRow("an option of the user's")
+        << QByteArray("windows:dpiawareness=1") << QByteArray("windows:dpiawareness=1:fontengine=freetype:darkmode=2");
+    QTest::newRow("the user's dark mode")
+        << QByteArray("windows:darkmode=1") << QByteArray("windows:darkmode=1:fontengine=freetype");
+    QTest::newRow("the user's font engine")
+        << QByteArray("Windows:fontengine=native") << QByteArray("Windows:fontengine=native:darkmode=2");
+    QTest::newRow("options after a comma")
+        << QByteArray("windows:dialogs=xp,fontengine=freetype") << QByteArray("windows:dialogs=xp:fontengine=freetype:darkmode=2");
+    QTest::newRow("both given") << QByteArray("windows:darkmode=0:fontengine=freetype")
+                                << QByteArray("windows:darkmode=0:fontengine=freetype");
+    QTest::newRow("another platform") << QByteArray("offscreen:configfile=a.json")
+                                      << QByteArray("offscreen:configfile=a.json");
+    QTest::newRow("alternatives") << QByteArray("offscreen;windows:altgr")
+                                  << QByteArray("offscreen;windows:altgr:fontengine=freetype:darkmode=2");
+}
+
+// What the Windows program hands Qt as its platform for what the user chose.
+void ProgramTest::windowsPlatformOptions()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, handed);
+    QCOMPARE(vantrel::WithWindowsPlatformOptions(chosen), handed);
+}
 
 void ProgramTest::errorBoxText_data()
 {

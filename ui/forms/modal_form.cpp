@@ -14,11 +14,13 @@ namespace vantrel {
 namespace {
 
 // The window's outer size. Before a window has been shown the platform may
-// not know its frame yet; the main window's frame stands in for it then.
+// not know its frame yet (Windows knows it from the window's styles, a window
+// manager only once it frames the window); the main window's frame stands in
+// for it then.
 QSize OuterSize(const QDialog& dialog, const QWidget* mainWindow)
 {
     QSize frame = dialog.frameGeometry().size() - dialog.geometry().size();
-    if (frame.isEmpty() && mainWindow)
+    if (dialog.frameGeometry() == dialog.geometry() && mainWindow)
         frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
     return dialog.size() + frame;
 }
@@ -30,8 +32,16 @@ void CentreOnScreen(QDialog& dialog, const QWidget* mainWindow)
     QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     const QSize outer = OuterSize(dialog, mainWindow);
-    dialog.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    const QPoint corner(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                        area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    // Where the frame is known the client area is placed inside it: Qt 6.4's
+    // Windows platform takes a fixed dialog frame for a sizing one when it
+    // turns a frame position into the window's, a pixel off.
+    const QPoint client = dialog.geometry().topLeft() - dialog.frameGeometry().topLeft();
+    if (client.isNull())
+        dialog.move(corner);
+    else
+        dialog.setGeometry(QRect(corner + client, dialog.size()));
 }
 
 // The window system tells a window's frame only once it manages the window,
@@ -48,7 +58,7 @@ public:
     {
         if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
             auto& dialog = static_cast<QDialog&>(*watched);
-            if (event->type() == QEvent::Paint && !(dialog.frameGeometry().size() - dialog.size()).isEmpty())
+            if (event->type() == QEvent::Paint && dialog.frameGeometry() != dialog.geometry())
                 CentreOnScreen(dialog, mainWindow_);
             dialog.removeEventFilter(this);
             deleteLater();

@@ -108,6 +108,14 @@ bool DrawControlEdge(QStyle::PrimitiveElement element, const QStyleOption& optio
     case QStyle::PE_FrameLineEdit:
         DrawSunken(painter, option.rect, option.palette);
         return true;
+    case QStyle::PE_PanelLineEdit:
+        // The field's face in the scheme's colour: Windows' themed style
+        // fills it with its theme's, white also under a high-contrast scheme
+        // whose text is white.
+        painter.fillRect(option.rect, option.palette.brush(QPalette::Base));
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option); frame && frame->lineWidth > 0)
+            DrawSunken(painter, option.rect, option.palette);
+        return true;
     case QStyle::PE_IndicatorCheckBox:
         DrawCheckBox(painter, option);
         return true;

@@ -2,6 +2,7 @@
 
 #include "forms/form_keys.h"
 #include "forms/stored_layout.h"
+#include "platform/dialog_frame.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -9,6 +10,7 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    vantrel::UseFixedDialogFrame(*this);
     vantrel::PrepareForStoredLayout(*this);
     setupUi(this);
     vantrel::ApplyStoredLayout(*this);

@@ -20,6 +20,14 @@ std::string Latin1Text(const QLineEdit* field)
     return field->text().toLatin1().toStdString();
 }
 
+// A written number shows its start, where a reader begins: the caret, and
+// with it the view, stands at the beginning, as in a field whose text was set.
+void WriteField(QLineEdit* field, std::string_view text)
+{
+    field->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    field->setCursorPosition(0);
+}
+
 } // namespace
 
 // The layout gives the client area: the stored outer size of 374 x 234 less
@@ -51,8 +59,7 @@ void TForm1::EditKeyUp(QObject* Sender)
                                                 Latin1Text(Edit3), CheckBox1->isChecked());
     for (const auto& [unit, text] : texts) {
         QLineEdit* field = unit == LengthUnit::luMm ? Edit1 : unit == LengthUnit::luInch ? Edit2 : Edit3;
-        const std::string_view view = text.View();
-        field->setText(QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size())));
+        WriteField(field, text.View());
     }
 }
 
