@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include "forms/stored_layout.h"
+#include "platform/window_density.h"
+
 namespace vantrel {
 
 namespace {
@@ -89,6 +92,9 @@ int ShowModal(QDialog& dialog)
     // Qt marks a window as moved once it has a position of its own; until
     // then it would centre a dialog on its parent at every showing.
     BelongToMainWindow(dialog, active);
+    // At the density of the main window's screen, where it opens.
+    if (active)
+        LayOutForDensity(dialog, WindowDensity(*active));
     if (!dialog.testAttribute(Qt::WA_Moved)) {
         CentreOnScreen(dialog, active);
         new CentreByOwnFrame(dialog, active);
