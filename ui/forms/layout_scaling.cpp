@@ -1,6 +1,8 @@
 #include "forms/layout_scaling.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLayout>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointer>
@@ -96,16 +98,35 @@ DesignWidget Record(QWidget& widget)
     return design;
 }
 
+// Where a layout or a scroll area places a widget, the layout stores no
+// geometry of it: only its size limits count, and its place comes from there.
+bool PlacedByQt(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    if (!parent || widget.isWindow())
+        return false;
+    if (parent->layout() && parent->layout()->indexOf(&widget) >= 0)
+        return true;
+    if (qobject_cast<const QAbstractScrollArea*>(parent))
+        return true;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    return area && area->viewport() == parent;
+}
+
 // Sets the size limits and the geometry together: scaling keeps their order,
 // but between two steps a stale limit would clamp the new geometry.
-void SetGeometry(QWidget& widget, const DesignWidget& design, const Scale& scale, bool keepPosition)
+void SetGeometry(QWidget& widget, const DesignWidget& design, const Scale& scale)
 {
     widget.setMinimumSize(0, 0);
     widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (!keepPosition)
+    // The client area only: a moved dialog would no longer be centred at its
+    // first showing, and a window keeps its place.
+    if (widget.isWindow()) {
+        if (!(widget.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            widget.resize(scale(design.geometry.size()));
+    } else if (!PlacedByQt(widget)) {
         widget.setGeometry(scale(design.geometry));
-    else if (!(widget.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        widget.resize(scale(design.geometry.size()));
+    }
     widget.setMinimumSize(scale(design.minimum));
     widget.setMaximumSize(scale.Limit(design.maximum));
 }
@@ -140,23 +161,27 @@ bool ScaleToDensity(QWidget& window, int dpi)
     DesignLayout* design = DesignOf(window);
     if (!design || design->laidOutDpi == dpi)
         return false;
+    const bool again = design->laidOutDpi != 0;
     design->laidOutDpi = dpi;
     const std::vector<DesignWidget>& widgets = design->Widgets();
     SetFontPixels(window, MulDivRounded(widgets.front().fontPixels, dpi, DesignDpi));
     const Scale scale(QFontMetrics(window.font()).height(), DesignLineHeight);
-    // The client area only: a moved dialog would no longer be centred at its first showing.
-    SetGeometry(window, widgets.front(), scale, true);
-    // Controls that a layout or a scroll area places get their places from it again.
+    SetGeometry(window, widgets.front(), scale);
     for (auto control = widgets.begin() + 1; control != widgets.end(); ++control) {
         QWidget* widget = control->widget;
         if (!widget)
             continue;
-        SetGeometry(*widget, *control, scale, false);
+        SetGeometry(*widget, *control, scale);
         // A button's glyph belongs to its layout too.
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setIconSize(scale(control->iconSize));
         if (control->fontPixels > 0)
             SetFontPixels(*widget, scale(control->fontPixels));
+        else if (again)
+            // Qt hands a window's new font on to its controls only in part
+            // once they have taken one from it (back at the application's
+            // own font, they keep the last): each gets it explicitly.
+            widget->setFont(window.font());
     }
     return true;
 }

@@ -92,9 +92,14 @@ int ShowModal(QDialog& dialog)
     // Qt marks a window as moved once it has a position of its own; until
     // then it would centre a dialog on its parent at every showing.
     BelongToMainWindow(dialog, active);
-    // At the density of the main window's screen, where it opens.
-    if (active)
-        LayOutForDensity(dialog, WindowDensity(*active));
+    // Laid out for the screen it shows on: the main window's at the first
+    // showing, which centres it there, and later the one where it was left.
+    QScreen* screen = !dialog.testAttribute(Qt::WA_Moved) && active ? active->screen()
+                                                                     : QGuiApplication::screenAt(dialog.geometry().center());
+    if (screen) {
+        dialog.setScreen(screen);
+        LayOutForDensity(dialog, WindowDensity(dialog));
+    }
     if (!dialog.testAttribute(Qt::WA_Moved)) {
         CentreOnScreen(dialog, active);
         new CentreByOwnFrame(dialog, active);
