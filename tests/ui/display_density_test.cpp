@@ -254,6 +254,7 @@ private slots:
     void darkGlyphsKeepTheirSizeAndPlace();
     void aboutTextsStayInsideThePanel();
     void mainWindowControlsDoNotOverlap();
+    void checkBoxAndScrollBarsScale();
 };
 
 void DisplayDensityTest::initTestCase()
@@ -571,6 +572,31 @@ void DisplayDensityTest::mainWindowControlsDoNotOverlap()
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                      qPrintable(controls[i]->objectName() + QLatin1Char(' ') + controls[j]->objectName()));
     }
+}
+
+// The check box's square and the scroll bars' extent follow the density on
+// every platform, whatever size the platform's style gives them for its own
+// scaling: 14 pixels at 96 dpi, 17, 21 and 28 at 120, 144 and 192 dpi. The
+// focus frame lies beside the square, around a line of the caption.
+void DisplayDensityTest::checkBoxAndScrollBarsScale()
+{
+    const int part = 14 * TestDpi() / 96;
+    QCheckBox* box = Form1->CheckBox1;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect focus = box->style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, box);
+    QCOMPARE(square.size(), QSize(part, part));
+    QVERIFY2(focus.left() > square.right() && focus.height() >= QFontMetrics(box->font()).height() &&
+                 box->rect().contains(focus),
+             qPrintable(QStringLiteral("square %1 px, focus frame at %2 of %3 x %4 px")
+                            .arg(part)
+                            .arg(focus.left())
+                            .arg(focus.width())
+                            .arg(focus.height())));
+    QCOMPARE(Form1->ScrollBox->verticalScrollBar()->sizeHint().width(), part);
+    QCOMPARE(Form1->ScrollBox->horizontalScrollBar()->sizeHint().height(), part);
 }
 
 VANTREL_UI_TEST_MAIN(DisplayDensityTest)

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "look/colour_contrast.h"
+#include "platform/control_metrics.h"
 
 namespace vantrel {
 
@@ -72,6 +73,12 @@ public:
         default:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
+    }
+
+    // The check box's square and the scroll bars at the control's density.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return ControlMetric(metric, option, widget, QProxyStyle::pixelMetric(metric, option, widget));
     }
 
     // Windows' style draws a button's face whole, without asking for its
