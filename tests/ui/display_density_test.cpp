@@ -255,6 +255,7 @@ private slots:
     void aboutTextsStayInsideThePanel();
     void mainWindowControlsDoNotOverlap();
     void checkBoxAndScrollBarsScale();
+    void hintAndErrorBoxTakeTheWindowFont();
 };
 
 void DisplayDensityTest::initTestCase()
@@ -597,6 +598,32 @@ void DisplayDensityTest::checkBoxAndScrollBarsScale()
                             .arg(focus.height())));
     QCOMPARE(Form1->ScrollBox->verticalScrollBar()->sizeHint().width(), part);
     QCOMPARE(Form1->ScrollBox->horizontalScrollBar()->sizeHint().height(), part);
+}
+
+// A hint and the error box show in the window font of the window they belong
+// to, at its density, which need not be the primary screen's.
+void DisplayDensityTest::hintAndErrorBoxTakeTheWindowFont()
+{
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    QLineEdit* field = Form1->Edit1;
+    field->setFocus(Qt::TabFocusReason);
+    AskForHint(field);
+    QVERIFY(ShownHintWindow());
+    QCOMPARE(ShownHintWindow()->font().pixelSize(), WindowFontPixels());
+    QTest::keyClick(field, Qt::Key_Shift); // hides it
+
+    const QString before = field->text();
+    int boxFontPixels = 0;
+    ModalWatcher watcher([&](QWidget* modal) {
+        boxFontPixels = modal->font().pixelSize();
+        QTest::keyPress(Focus(), Qt::Key_Enter);
+    });
+    field->setText(QStringLiteral("1e40"));
+    QTest::keyClick(field, Qt::Key_0);
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(boxFontPixels, WindowFontPixels());
+    QTRY_VERIFY(Form1->isActiveWindow());
+    field->setText(before);
 }
 
 VANTREL_UI_TEST_MAIN(DisplayDensityTest)
