@@ -116,6 +116,9 @@ void Application::ShowErrorBox(const QString& text)
     QMessageBox box(QMessageBox::Critical, title_.left(MaxCaptionLength), text, QMessageBox::Ok, active);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The box opens over the active window, in its font at its screen's density.
+    if (active)
+        box.setFont(active->font());
     errorBoxUp_ = true;
     box.exec();
     errorBoxUp_ = false;

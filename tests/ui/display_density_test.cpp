@@ -3,6 +3,15 @@
 // worked out here from the measured line height of the window font, and no
 // text cut off. VANTREL_TEST_PIXEL_RATIO is the scaling that Qt should still
 // add on top, from the user's own settings.
+//
+// VANTREL_TEST_SCREENS names how the windows come to that density when it is
+// not the one they start at: "opens", the main window opens on a screen of
+// that density that is not the primary one; "move", both windows move from a
+// screen of 96 dpi to one of that density and back, twice, each move growing
+// or shrinking the window at once by the ratio, as Windows does, and end
+// there; "change", the density of their screen changes to it while both
+// show. Each then has to be the window built at that density, and the About
+// window opened afterwards too.
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -21,9 +30,11 @@
 #include <iterator>
 #include <vector>
 
+#include "density_change.h"
 #include "look/bitbtn.h"
 #include "forms/modal_form.h"
 #include "forms/substitute_font.h"
+#include "platform/window_density.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -130,6 +141,82 @@ QString WidestPreciseText(const QFontMetrics& metrics)
            digit.repeated(4);
 }
 
+// Whether a window shows the window font of this density.
+bool LaidOutForTestDpi(const QWidget* window)
+{
+    return window->font().pixelSize() == WindowFontPixels();
+}
+
+QScreen* ScreenOfDensity(int dpi)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (qRound(screen->logicalDotsPerInchY()) == dpi)
+            return screen;
+    }
+    return nullptr;
+}
+
+// Moves a window onto the screen, its size multiplied by the ratio of the two
+// densities, as Windows moves a window between monitors; the window keeps the
+// place it was moved to once it has laid itself out for the new density.
+void MoveToScreen(QWidget* window, QScreen* screen)
+{
+    const int from = vantrel::WindowDensity(*window);
+    const int to = qRound(screen->logicalDotsPerInchY());
+    const QPoint place = screen->geometry().topLeft() + QPoint(200, 150);
+    window->setGeometry(QRect(place, window->size() * to / from));
+    QTRY_COMPARE(window->screen(), screen);
+    QTRY_COMPARE(vantrel::WindowDensity(*window), to);
+    const int pixels = RoundHalfUp(11.0 * to / 96.0);
+    QTRY_COMPARE(window->font().pixelSize(), pixels);
+    // Nothing more is queued that would lay it out again.
+    QTest::qWait(50);
+    QCOMPARE(window->geometry().topLeft(), place);
+}
+
+// Both windows to the other screen and back, twice; then, with the About
+// window hidden, both to the screen of the test's density, where the About
+// window shows afterwards at the place it was moved to.
+void MoveBetweenScreens()
+{
+    QScreen* start = Form1->screen();
+    QScreen* target = ScreenOfDensity(TestDpi());
+    QVERIFY2(target && start != target, "the main window must open on a screen of another density than the test's");
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    for (QScreen* screen : {target, start, target, start}) {
+        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(AboutBox)}) {
+            MoveToScreen(window, screen);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    AboutBox->hide();
+    AboutBox->move(target->geometry().topLeft() + QPoint(300, 200));
+    MoveToScreen(Form1, target);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+// The screen of both windows changes its density while they show; they keep
+// their places.
+void ChangeDensityWhileShown()
+{
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    const QPoint mainPlace = Form1->pos();
+    const QPoint aboutPlace = AboutBox->pos();
+    ChangeScreenDensity(*Form1->screen(), TestDpi());
+    QTRY_VERIFY(LaidOutForTestDpi(Form1));
+    QTRY_VERIFY(LaidOutForTestDpi(AboutBox));
+    QTest::qWait(50);
+    QCOMPARE(Form1->pos(), mainPlace);
+    QCOMPARE(AboutBox->pos(), aboutPlace);
+    AboutBox->hide();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
 // The smallest rectangle of device pixels that holds every opaque pixel.
 QRect OpaqueBounds(const QImage& image)
 {
@@ -167,11 +254,22 @@ private slots:
     void darkGlyphsKeepTheirSizeAndPlace();
     void aboutTextsStayInsideThePanel();
     void mainWindowControlsDoNotOverlap();
+    void checkBoxAndScrollBarsScale();
+    void hintAndErrorBoxTakeTheWindowFont();
 };
 
 void DisplayDensityTest::initTestCase()
 {
     QVERIFY2(TestDpi() > 0, "VANTREL_TEST_DPI is not set");
+    const QByteArray screens = qgetenv("VANTREL_TEST_SCREENS");
+    if (screens == "move")
+        MoveBetweenScreens();
+    else if (screens == "change")
+        ChangeDensityWhileShown();
+    else
+        QVERIFY2(screens.isEmpty() || screens == "opens", screens.constData());
+    if (QTest::currentTestFailed())
+        return;
     // Labels take their text's size when their window first shows: show the
     // About window once, as the help button does.
     if (WindowsCanBeActivated()) {
@@ -192,7 +290,7 @@ void DisplayDensityTest::initTestCase()
 void DisplayDensityTest::densityReachesTheWindows()
 {
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(AboutBox)}) {
-        QCOMPARE(window->logicalDpiY(), TestDpi());
+        QCOMPARE(vantrel::WindowDensity(*window), TestDpi());
         QCOMPARE(window->devicePixelRatioF(), TestPixelRatio());
     }
 }
@@ -475,6 +573,57 @@ void DisplayDensityTest::mainWindowControlsDoNotOverlap()
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                      qPrintable(controls[i]->objectName() + QLatin1Char(' ') + controls[j]->objectName()));
     }
+}
+
+// The check box's square and the scroll bars' extent follow the density on
+// every platform, whatever size the platform's style gives them for its own
+// scaling: 14 pixels at 96 dpi, 17, 21 and 28 at 120, 144 and 192 dpi. The
+// focus frame lies beside the square, around a line of the caption.
+void DisplayDensityTest::checkBoxAndScrollBarsScale()
+{
+    const int part = 14 * TestDpi() / 96;
+    QCheckBox* box = Form1->CheckBox1;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect focus = box->style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, box);
+    QCOMPARE(square.size(), QSize(part, part));
+    QVERIFY2(focus.left() > square.right() && focus.height() >= QFontMetrics(box->font()).height() &&
+                 box->rect().contains(focus),
+             qPrintable(QStringLiteral("square %1 px, focus frame at %2 of %3 x %4 px")
+                            .arg(part)
+                            .arg(focus.left())
+                            .arg(focus.width())
+                            .arg(focus.height())));
+    QCOMPARE(Form1->ScrollBox->verticalScrollBar()->sizeHint().width(), part);
+    QCOMPARE(Form1->ScrollBox->horizontalScrollBar()->sizeHint().height(), part);
+}
+
+// A hint and the error box show in the window font of the window they belong
+// to, at its density, which need not be the primary screen's.
+void DisplayDensityTest::hintAndErrorBoxTakeTheWindowFont()
+{
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    QLineEdit* field = Form1->Edit1;
+    field->setFocus(Qt::TabFocusReason);
+    AskForHint(field);
+    QVERIFY(ShownHintWindow());
+    QCOMPARE(ShownHintWindow()->font().pixelSize(), WindowFontPixels());
+    QTest::keyClick(field, Qt::Key_Shift); // hides it
+
+    const QString before = field->text();
+    int boxFontPixels = 0;
+    ModalWatcher watcher([&](QWidget* modal) {
+        boxFontPixels = modal->font().pixelSize();
+        QTest::keyPress(Focus(), Qt::Key_Enter);
+    });
+    field->setText(QStringLiteral("1e40"));
+    QTest::keyClick(field, Qt::Key_0);
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(boxFontPixels, WindowFontPixels());
+    QTRY_VERIFY(Form1->isActiveWindow());
+    field->setText(before);
 }
 
 VANTREL_UI_TEST_MAIN(DisplayDensityTest)

@@ -124,7 +124,9 @@ void Hints::Show(QWidget* control, const QPoint& pointer)
     // The desktop's tooltip colours and font as they are now: its scheme may
     // have changed since the last hint.
     window_->setPalette(QToolTip::palette());
-    window_->setFont(QToolTip::font());
+    // The windows' own font is laid out for the control's screen.
+    const QFont font = QToolTip::font();
+    window_->setFont(font == QApplication::font() ? control->window()->font() : font);
     const QScreen* screen = QGuiApplication::screenAt(pointer);
     const QRect area = (screen ? screen : control->screen())->geometry();
     window_->setText(control->toolTip().section(QLatin1Char('|'), 0, 0));

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include "forms/stored_layout.h"
+#include "platform/window_density.h"
+
 namespace vantrel {
 
 namespace {
@@ -101,7 +104,15 @@ int ShowModal(QDialog& dialog)
     BelongToMainWindow(dialog, mainWindow);
     // Qt marks a window as moved once it has a position of its own; until
     // then it would centre a dialog on its parent at every showing.
-    if (!dialog.testAttribute(Qt::WA_Moved)) {
+    const bool placed = dialog.testAttribute(Qt::WA_Moved);
+    // Laid out for the screen it shows on: the main window's at the first
+    // showing, which centres it there, and later the one where it was left.
+    QScreen* screen = !placed && mainWindow ? mainWindow->screen() : QGuiApplication::screenAt(dialog.geometry().center());
+    if (screen) {
+        dialog.setScreen(screen);
+        LayOutForDensity(dialog, WindowDensity(dialog));
+    }
+    if (!placed) {
         CentreOnScreen(dialog, mainWindow);
         new CentreByOwnFrame(dialog, mainWindow);
     }

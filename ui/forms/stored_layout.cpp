@@ -12,8 +12,10 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "forms/density_follower.h"
 #include "forms/hidden_inactive_selection.h"
 #include "forms/long_text_caret.h"
+#include "platform/window_density.h"
 #include "pictures/resource_image.h"
 #include "forms/substitute_font.h"
 #include "pictures/vector_picture.h"
@@ -98,30 +100,47 @@ void SizeToText(QLabel& label)
         label.resize(label.sizeHint());
 }
 
-// What only a window on screen needs is done at its first showing, before
-// its first paint: labels take the size of their text and pictures are read.
-// A window built at start-up and kept hidden, like the About window, so
-// measures no text and decodes no picture before the main window shows.
-class FirstShowing : public QObject {
+void SizeLabelsToText(QWidget& window)
+{
+    for (QLabel* label : window.findChildren<QLabel*>())
+        SizeToText(*label);
+}
+
+// What only a window on screen needs is done when it shows, before its
+// paint: labels take the size of their text, at every showing, as a new
+// density may have come while the window was hidden; pictures are read at
+// the first. A window built at start-up and kept hidden, like the About
+// window, so measures no text and decodes no picture before the main window
+// shows.
+class Showing : public QObject {
 public:
-    explicit FirstShowing(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit Showing(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            for (QLabel* label : watched->findChildren<QLabel*>()) {
-                SizeToText(*label);
-                const QString picture = label->property(PictureProperty).toString();
-                if (const Art* art = NamedArt(picture))
-                    ShowVectorPicture(*label, *art);
-                else if (!picture.isEmpty())
-                    label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
-            }
-            deleteLater();
-            watched->removeEventFilter(this);
+            auto& window = static_cast<QWidget&>(*watched);
+            SizeLabelsToText(window);
+            if (!picturesRead_)
+                ReadPictures(window);
+            picturesRead_ = true;
         }
         return false;
     }
+
+private:
+    static void ReadPictures(QWidget& window)
+    {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            const QString picture = label->property(PictureProperty).toString();
+            if (const Art* art = NamedArt(picture))
+                ShowVectorPicture(*label, *art);
+            else if (!picture.isEmpty())
+                label->setPixmap(QPixmap::fromImage(ReadResourceImage(picture)));
+        }
+    }
+
+    bool picturesRead_ = false;
 };
 
 } // namespace
@@ -157,12 +176,20 @@ void ApplyStoredLayout(QWidget& window)
                 child->setFont(QFont());
         }
     }
-    ScaleToDisplay(window);
+    KeepDesignLayout(window);
+    ScaleToDensity(window, WindowDensity(window));
     for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
         HideSelectionWhileInactive(*field);
         SteadyCaretForLongText(*field);
     }
-    new FirstShowing(window);
+    new Showing(window);
+    FollowScreenDensity(window, [&window] { LayOutForDensity(window, WindowDensity(window)); });
+}
+
+void LayOutForDensity(QWidget& window, int dpi)
+{
+    if (ScaleToDensity(window, dpi) && window.isVisible())
+        SizeLabelsToText(window);
 }
 
 } // namespace vantrel

@@ -22,7 +22,13 @@ void UseWindowFontByDefault();
 // Once, right before the window's layout is built.
 void PrepareForStoredLayout(QWidget& window);
 
-// Once, right after the window's layout has been built.
+// Once, right after the window's layout has been built. The window is laid
+// out for the density of the screen it is on, and anew whenever it moves to
+// a screen of another density or its screen's density changes.
 void ApplyStoredLayout(QWidget& window);
+
+// Lays the window out for dpi pixels per inch, as if it had been built
+// there; nothing changes when it is laid out for that density already.
+void LayOutForDensity(QWidget& window, int dpi);
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "look/control_edges.h"
+#include "platform/control_metrics.h"
 
 namespace vantrel {
 
@@ -27,6 +28,12 @@ public:
     {
         if (!DrawControlEdge(element, *option, *painter))
             QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // The check box's square and the scroll bars at the control's density.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return ControlMetric(metric, option, widget, QProxyStyle::pixelMetric(metric, option, widget));
     }
 
     // Qt times the rest before a hint itself, with a coarse timer that fires

@@ -37,8 +37,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     vantrel::PrepareForStoredLayout(*this);
     setupUi(this);
-    vantrel::ApplyStoredLayout(*this);
+    // At its place first: the window is laid out for the screen it opens on.
     move(StoredPosition);
+    vantrel::ApplyStoredLayout(*this);
 
     for (QLineEdit* field : {Edit1, Edit2, Edit3}) {
         vantrel::OnKeyUp(*field, [this](QObject* Sender) { EditKeyUp(Sender); });
