@@ -9,6 +9,7 @@
 #include <cxxabi.h>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -79,7 +80,9 @@ void ShowLastChanceBox(const std::exception& failure)
 int main(int, char*[])
 {
     const QtMessageHandler qtHandler = qInstallMessageHandler(HoldStartupMessage);
+    std::optional<vantrel::QtStartupBoxBlocker> blocker(std::in_place);
     vantrel::Application application(fixedArgc, fixedArgv);
+    blocker.reset();
     qInstallMessageHandler(qtHandler);
     ReleaseHeldMessages();
 

@@ -20,3 +20,6 @@ configure_file(${VANTREL_WINDOWS_RESOURCES}/vantrel.rc.in ${CMAKE_CURRENT_BINARY
 target_sources(vantrel PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/vantrel.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vantrel.rc PROPERTIES OBJECT_DEPENDS "${VANTREL_ICO};${VANTREL_MANIFEST}")
 set_target_properties(vantrel PROPERTIES WIN32_EXECUTABLE ON)
+# No link time in the program's header, so that two builds of one commit are
+# the same bytes.
+target_link_options(vantrel PRIVATE -Wl,--no-insert-timestamp)

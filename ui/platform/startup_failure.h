@@ -17,6 +17,18 @@ struct CodeLocation {
 
 CodeLocation LocateCode(const void* code);
 
+// While one lives, around the building of the application object, a start
+// that fails is reported once, by EndWithoutWindowSystem: on Windows Qt shows
+// a box of its own before its fatal message, and none may show; elsewhere
+// there is nothing to hold back.
+class QtStartupBoxBlocker {
+public:
+    QtStartupBoxBlocker();
+    ~QtStartupBoxBlocker();
+    QtStartupBoxBlocker(const QtStartupBoxBlocker&) = delete;
+    QtStartupBoxBlocker& operator=(const QtStartupBoxBlocker&) = delete;
+};
+
 // Reports that the window system could not be started (Qt's message says why)
 // and ends the program with exit code 1.
 [[noreturn]] void EndWithoutWindowSystem(const QString& qtMessage);

@@ -18,6 +18,9 @@ CodeLocation LocateCode(const void* code)
     return location;
 }
 
+QtStartupBoxBlocker::QtStartupBoxBlocker() = default;
+QtStartupBoxBlocker::~QtStartupBoxBlocker() = default;
+
 // Without a display there is nowhere to show a box: one line on the error
 // output, whatever Qt said.
 void EndWithoutWindowSystem(const QString&)
