@@ -316,6 +316,13 @@ void HintColours(const Scheme& scheme)
     QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
 }
 
+// Runs the check under the scheme of the test's row, set as a desktop sets it.
+void UnderRowScheme(void (*check)(const Scheme&))
+{
+    QFETCH(QPalette, palette);
+    check(UseScheme(palette));
+}
+
 } // namespace
 
 class DarkPaletteTest : public QObject {
@@ -324,17 +331,17 @@ class DarkPaletteTest : public QObject {
 private slots:
     void platformScheme();
     void pictureInk_data() { AddSchemes(); }
-    void pictureInk();
+    void pictureInk() { UnderRowScheme(PictureInk); }
     void picturePaper_data() { AddSchemes(); }
-    void picturePaper();
+    void picturePaper() { UnderRowScheme(PicturePaper); }
     void controlTexts_data() { AddSchemes(); }
-    void controlTexts();
+    void controlTexts() { UnderRowScheme(ControlTexts); }
     void controlBoundaries_data() { AddSchemes(); }
-    void controlBoundaries();
+    void controlBoundaries() { UnderRowScheme(ControlBoundaries); }
     void buttonGlyphs_data() { AddSchemes(); }
-    void buttonGlyphs();
+    void buttonGlyphs() { UnderRowScheme(ButtonGlyphs); }
     void hintColours_data() { AddSchemes(); }
-    void hintColours();
+    void hintColours() { UnderRowScheme(HintColours); }
     void darkPictureLinesStandOff();
     void contrastFollowsTheDefinition();
 };
@@ -348,42 +355,6 @@ void DarkPaletteTest::platformScheme()
         if (QTest::currentTestFailed())
             return;
     }
-}
-
-void DarkPaletteTest::pictureInk()
-{
-    QFETCH(QPalette, palette);
-    PictureInk(UseScheme(palette));
-}
-
-void DarkPaletteTest::picturePaper()
-{
-    QFETCH(QPalette, palette);
-    PicturePaper(UseScheme(palette));
-}
-
-void DarkPaletteTest::controlTexts()
-{
-    QFETCH(QPalette, palette);
-    ControlTexts(UseScheme(palette));
-}
-
-void DarkPaletteTest::controlBoundaries()
-{
-    QFETCH(QPalette, palette);
-    ControlBoundaries(UseScheme(palette));
-}
-
-void DarkPaletteTest::buttonGlyphs()
-{
-    QFETCH(QPalette, palette);
-    ButtonGlyphs(UseScheme(palette));
-}
-
-void DarkPaletteTest::hintColours()
-{
-    QFETCH(QPalette, palette);
-    HintColours(UseScheme(palette));
 }
 
 // Each line of the picture (each stroke) against what it is drawn on: the
