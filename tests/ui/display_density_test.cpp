@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -600,8 +601,10 @@ void DisplayDensityTest::checkBoxAndScrollBarsScale()
     QCOMPARE(Form1->ScrollBox->horizontalScrollBar()->sizeHint().height(), part);
 }
 
-// A hint and the error box show in the window font of the window they belong
-// to, at its density, which need not be the primary screen's.
+// A hint and the error box show at the density of the window they belong
+// to, which need not be the primary screen's: the hint in the platform's
+// tooltip font where it has one of its own (Windows), else in the window font;
+// the box in the window font.
 void DisplayDensityTest::hintAndErrorBoxTakeTheWindowFont()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
@@ -609,7 +612,11 @@ void DisplayDensityTest::hintAndErrorBoxTakeTheWindowFont()
     field->setFocus(Qt::TabFocusReason);
     AskForHint(field);
     QVERIFY(ShownHintWindow());
-    QCOMPARE(ShownHintWindow()->font().pixelSize(), WindowFontPixels());
+    const QFont platformHint = QToolTip::font();
+    const int hintPixels = platformHint == QApplication::font()
+                               ? WindowFontPixels()
+                               : RoundHalfUp(platformHint.pointSizeF() * TestDpi() / 72.0);
+    QCOMPARE(ShownHintWindow()->font().pixelSize(), hintPixels);
     QTest::keyClick(field, Qt::Key_Shift); // hides it
 
     const QString before = field->text();

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+#include "forms/layout_scaling.h"
+#include "platform/window_density.h"
+
 namespace vantrel {
 
 namespace {
@@ -22,6 +25,20 @@ constexpr int HintDisplayMs = 2500;
 constexpr QPoint BelowPointer(2, 16);
 // Between the window's one-pixel frame and its text.
 constexpr int HintMargin = 2;
+
+// The platform's own tooltip font where it has one, in pixels at the density
+// of the control's window (on Windows the program learns a new density
+// before Qt's screens do, if they ever do); otherwise the windows' own font,
+// laid out for that density already.
+QFont HintFont(const QWidget& window)
+{
+    QFont font = QToolTip::font();
+    if (font == QApplication::font())
+        return window.font();
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(PointsToPixels(font.pointSizeF(), WindowDensity(window)));
+    return font;
+}
 
 // The control whose hint belongs to the object under the pointer, within its window.
 QWidget* ControlWithHint(QObject* object)
@@ -124,9 +141,7 @@ void Hints::Show(QWidget* control, const QPoint& pointer)
     // The desktop's tooltip colours and font as they are now: its scheme may
     // have changed since the last hint.
     window_->setPalette(QToolTip::palette());
-    // The windows' own font is laid out for the control's screen.
-    const QFont font = QToolTip::font();
-    window_->setFont(font == QApplication::font() ? control->window()->font() : font);
+    window_->setFont(HintFont(*control->window()));
     const QScreen* screen = QGuiApplication::screenAt(pointer);
     const QRect area = (screen ? screen : control->screen())->geometry();
     window_->setText(control->toolTip().section(QLatin1Char('|'), 0, 0));

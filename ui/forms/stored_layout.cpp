@@ -32,12 +32,6 @@ constexpr int WindowFontPoints = 8;
 // showing: vector art by its name, or an image by its resource path.
 constexpr const char* PictureProperty = "picture";
 
-// A font's height in points as the platform's whole pixels at a density.
-int PointsToPixels(double points, double dpi)
-{
-    return qRound(points * dpi / 72.0);
-}
-
 // A layout states font sizes in points; the platform turns them into whole
 // pixels at the layout's 96 dpi (8 points are 11 pixels), where Qt would keep
 // fractions. Other densities scale these pixels.
