@@ -221,7 +221,6 @@ void PicturePaper(const Scheme& scheme)
 // its text stands 4.5:1 against its background, active and inactive.
 void ControlTexts(const Scheme& scheme)
 {
-    const QPalette& palette = scheme.palette;
     struct Text {
         QWidget* control;
         QPalette::ColorRole text;
@@ -293,7 +292,6 @@ void ControlBoundaries(const Scheme& scheme)
 // The button glyphs' outlines stand off the face, as pictures need at least 3:1.
 void ButtonGlyphs(const Scheme& scheme)
 {
-    const QPalette& palette = scheme.palette;
     for (TBitBtn* button : {Form1->BitBtn2, Form1->BitBtn3}) {
         const double edge = EdgeContrast(button->Glyph().toImage(), scheme.Of(button).color(QPalette::Button));
         QVERIFY2(edge >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(edge)));
@@ -303,7 +301,6 @@ void ButtonGlyphs(const Scheme& scheme)
 // A hint shows in the scheme's tooltip colours, also after the scheme changed.
 void HintColours(const Scheme& scheme)
 {
-    const QPalette& palette = scheme.palette;
     AskForHint(Form1->Edit1);
     const QLabel* hint = ShownHintWindow();
     QVERIFY(hint);
