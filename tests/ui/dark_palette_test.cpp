@@ -2,7 +2,8 @@
 // the clip art's ink takes the window's text colour, every control's text
 // keeps a contrast of at least 4.5:1 against its background, and the button
 // glyphs' edges 3:1 against the button face; under the dark scheme every line of the clip art stands 3:1
-// against what it is drawn on.
+// against what it is drawn on. The clip art's drawing kept as data is the
+// painter's, and stands in for it only where it is.
 
 #include <QCheckBox>
 #include <QHash>
@@ -22,9 +23,11 @@
 #include <vector>
 
 #include "clipart.h"
+#include "clipart_rendering.h"
 #include "look/colour_contrast.h"
 #include "ui_test_main.h"
 #include "pictures/vector_art.h"
+#include "pictures/vector_picture.h"
 
 namespace {
 
@@ -340,6 +343,8 @@ private slots:
     void hintColours_data() { AddSchemes(); }
     void hintColours() { UnderRowScheme(HintColours); }
     void darkPictureLinesStandOff();
+    void storedPictureIsDrawn_data();
+    void storedPictureIsDrawn();
     void contrastFollowsTheDefinition();
 };
 
@@ -409,6 +414,43 @@ void DarkPaletteTest::darkPictureLinesStandOff()
                                                .arg(worst.y())));
     }
     QVERIFY(lines.size() >= 30);
+}
+
+// The art as a label gets it, for each size, density and pair of colours,
+// is the painter's drawing pixel for pixel, whether it comes from the data
+// (at the art's own size on a light scheme with black text, whatever the
+// window's colour) or is drawn.
+void DarkPaletteTest::storedPictureIsDrawn_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("stored");
+    const QSize own(vantrel::ClipartRenderingWidth, vantrel::ClipartRenderingHeight);
+    const QColor white(Qt::white), black(Qt::black);
+    const vantrel::ArtColours dark = vantrel::ArtColours::Of(DarkPalette());
+    QTest::newRow("light") << own << 1.0 << white << black << true;
+    QTest::newRow("light grey window") << own << 1.0 << QColor(0xf0, 0xf0, 0xf0) << black << true;
+    QTest::newRow("grey text") << own << 1.0 << white << QColor(0x30, 0x30, 0x30) << false;
+    QTest::newRow("dark") << own << 1.0 << dark.window << dark.text << false;
+    QTest::newRow("a pixel wider") << QSize(121, 97) << 1.0 << white << black << false;
+    QTest::newRow("144 dpi") << QSize(180, 146) << 1.5 << white << black << false;
+    QTest::newRow("own pixels at twice the density") << own << 2.0 << white << black << false;
+}
+
+void DarkPaletteTest::storedPictureIsDrawn()
+{
+    QFETCH(QSize, pixels);
+    QFETCH(double, ratio);
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, stored);
+    const vantrel::ArtColours colours{window, text};
+    const QImage shown = vantrel::DrawnArt(vantrel::Clipart, pixels, ratio, colours);
+    QCOMPARE(shown.constBits() == reinterpret_cast<const uchar*>(vantrel::ClipartRendering), stored);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown, vantrel::RenderArt(vantrel::Clipart, pixels, ratio, colours));
 }
 
 // The contrast measure every test above relies on, against its definition

@@ -4,6 +4,8 @@
 // and density and in its colour scheme whenever one of them changes
 // (vector_art.h says how the art follows the scheme).
 
+#include <QImage>
+#include <QSize>
 #include <QStringView>
 
 class QLabel;
@@ -11,6 +13,11 @@ class QLabel;
 namespace vantrel {
 
 struct Art;
+struct ArtColours;
+
+// The art drawn at these pixels for a density and a scheme, as RenderArt
+// draws it (vector_art.h); the clip art's usual drawing comes from data.
+QImage DrawnArt(const Art& art, QSize pixels, qreal ratio, const ArtColours& colours);
 
 // The art a layout names for a picture ("clipart"), or null for a picture
 // stored as an image.
