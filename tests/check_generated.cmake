@@ -4,10 +4,11 @@
 #
 #   cmake -DPYTHON=python3 -DGENERATOR=tools/gen_glyphs.py [-DOPTIONS=...]
 #         -DCOMMITTED=resources -DWORK_DIR=folder -P check_generated.cmake
+# A generator that is a program of the build is given without PYTHON.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(required PYTHON GENERATOR COMMITTED WORK_DIR)
+foreach(required GENERATOR COMMITTED WORK_DIR)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "check_generated.cmake needs -D${required}=...")
     endif()
@@ -15,8 +16,13 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-# -B: no byte code left beside the generators in the source tree.
-execute_process(COMMAND "${PYTHON}" -B "${GENERATOR}" ${OPTIONS} "${WORK_DIR}" RESULT_VARIABLE status)
+if(DEFINED PYTHON)
+    # -B: no byte code left beside the generators in the source tree.
+    set(command "${PYTHON}" -B "${GENERATOR}")
+else()
+    set(command "${GENERATOR}")
+endif()
+execute_process(COMMAND ${command} ${OPTIONS} "${WORK_DIR}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()

@@ -6,7 +6,8 @@
 //     cmake --build build --target vantrel-render-clipart
 //     build/ui/vantrel-render-clipart resources
 //
-// A UI test holds the committed pixels to the painter's drawing.
+// The test generated_clipart_rendering writes it anew and compares it with
+// the committed file; dark_palette_test holds its pixels to the painter's.
 
 #include <QFile>
 #include <QImage>
