@@ -24,12 +24,14 @@ cmake --build "$build/target" -j "$jobs"
 ctest --test-dir "$build/target" -j "$jobs" --output-on-failure
 
 # The x87 reference: the core and its probe built for this machine on the
-# unit, and the random command generator.
+# unit, and the random command generator, in the core preset's own build
+# (which tools/windows-check uses too).
 probe=$(find "$build/target" -type f -name vantrel-probe | head -n 1)
-cmake --preset core -B "$build/host"
-cmake --build "$build/host" -j "$jobs" --target vantrel-probe-x87 random_probe_commands
-cmake -DCOMMANDS="$build/host/tests/differential/random_probe_commands" -DSEED="${VANTREL_PROBE_SEED:-}" -DCOUNT="$count" \
-    -DPROBE="$build/host/tests/differential/vantrel-probe-x87" -DOTHER_PROBE="qemu-aarch64;-L;$sysroot;$probe" \
+host=$root/build-core
+cmake --preset core
+cmake --build --preset core -j "$jobs" --target vantrel-probe-x87 random_probe_commands
+cmake -DCOMMANDS="$host/tests/differential/random_probe_commands" -DSEED="${VANTREL_PROBE_SEED:-}" -DCOUNT="$count" \
+    -DPROBE="$host/tests/differential/vantrel-probe-x87" -DOTHER_PROBE="qemu-aarch64;-L;$sysroot;$probe" \
     -DWORK_DIR="$build" -P "$root/tests/differential/compare_probes.cmake"
 
 echo "aarch64 build and tests: $(($(date +%s) - start)) s"
