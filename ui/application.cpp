@@ -72,7 +72,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     UseDetectableAutoRepeat();
-    AnnounceFormsAsWindows();
+    PresentFormsToScreenReaders();
     installEventFilter(this);
 }
 
