@@ -1,0 +1,198 @@
+// The lengths that a key release wrote, as a screen reader is told them:
+// the event that each platform's Qt hands to its bridge, its text, and when
+// it is sent.
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QtGui/private/qguiapplication_p.h>
+
+#include <vector>
+
+#include "forms/spoken_result.h"
+#include "platform/announcement.h"
+#include "ui_test_main.h"
+
+namespace {
+
+struct Heard {
+    QString text;
+    qint64 atMs;
+};
+
+QElapsedTimer sinceStart;
+std::vector<Heard> heard;
+
+// Takes the place of the platform's bridge while an assistive technology
+// is said to listen.
+void Listen(QAccessibleEvent* event)
+{
+    const QString text = vantrel::AnnouncedText(*event);
+    if (!text.isEmpty())
+        heard.push_back({text, sinceStart.elapsed()});
+}
+
+// What the platform's bridge does when an assistive technology registers or
+// goes away.
+void SetListening(bool listening)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(listening);
+}
+
+constexpr qint64 PauseMs = vantrel::SpokenResult::Pause.count();
+// How late a timer may fire on a machine that other work keeps busy.
+constexpr qint64 LateMs = 1500;
+
+void Type(const QString& keys)
+{
+    for (const QChar key : keys)
+        Stroke(static_cast<Qt::Key>(key.toUpper().unicode()));
+}
+
+} // namespace
+
+class SpokenResultTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void lengthsSpoken_data();
+    void lengthsSpoken();
+    void spokenOncePausedAfterTheLastRelease();
+    void releasesWithinThePauseAreOneResult();
+    void sameResultNotSpokenAgain();
+    void nothingKeptWhileNobodyListens();
+};
+
+void SpokenResultTest::initTestCase()
+{
+    sinceStart.start();
+    QAccessible::installUpdateHandler(Listen);
+}
+
+void SpokenResultTest::init()
+{
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    SetListening(true);
+    QVERIFY(QAccessible::isActive());
+    BackToTheStateAfterStart();
+    // What the start-up state's releases may have left waiting is let go.
+    QTest::qWait(static_cast<int>(PauseMs) + 100);
+    heard.clear();
+}
+
+void SpokenResultTest::cleanup()
+{
+    BackToTheStateAfterStart();
+    QTest::qWait(static_cast<int>(PauseMs) + 100);
+    heard.clear();
+}
+
+void SpokenResultTest::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    SetListening(false);
+}
+
+void SpokenResultTest::lengthsSpoken_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("precise");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("2 mm") << "Edit1" << false << "2" << "0.0787 inch, 79 mil";
+    QTest::newRow("25.4 mm") << "Edit1" << false << "25.4" << "1.0000 inch, 1000 mil";
+    QTest::newRow("1 inch") << "Edit2" << false << "1" << "25.400 mm, 1000 mil";
+    QTest::newRow("1000 mil") << "Edit3" << false << "1000" << "25.400 mm, 1.0000 inch";
+    QTest::newRow("2 mm, precise") << "Edit1" << true << "2"
+                                   << "7.87401574803150E-0002 inch, 7.87401574803150E+0001 mil";
+    QTest::newRow("1 inch, precise") << "Edit2" << true << "1"
+                                     << "2.54000000000000E+0001 mm, 1.00000000000000E+0003 mil";
+}
+
+// Typed in one go, each number is answered once, with the two texts as the
+// fields show them less their padding, in the fields' order.
+void SpokenResultTest::lengthsSpoken()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, precise);
+    QFETCH(QString, typed);
+    QFETCH(QString, spoken);
+    auto* edit = Form1->findChild<QLineEdit*>(field);
+    Form1->CheckBox1->setChecked(precise);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    Type(typed);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
+    QCOMPARE(heard.front().text, spoken);
+    QTest::qWait(static_cast<int>(PauseMs));
+    QCOMPARE(heard.size(), size_t(1));
+}
+
+// The fields are written at the release; the lengths are spoken no sooner
+// than the pause after it, and not much later.
+void SpokenResultTest::spokenOncePausedAfterTheLastRelease()
+{
+    Type(QStringLiteral("2"));
+    const qint64 released = sinceStart.elapsed();
+    QCOMPARE(Form1->Edit2->text().trimmed(), QStringLiteral("0.0787"));
+    QCOMPARE(Form1->Edit3->text().trimmed(), QStringLiteral("79"));
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
+    QVERIFY2(heard.front().atMs - released >= PauseMs, qPrintable(QString::number(heard.front().atMs - released)));
+    QVERIFY2(heard.front().atMs - released < PauseMs + LateMs, qPrintable(QString::number(heard.front().atMs - released)));
+}
+
+// Keys that follow each other within the pause make one result: only the
+// last release's lengths are spoken, a pause after it.
+void SpokenResultTest::releasesWithinThePauseAreOneResult()
+{
+    const int gapMs = static_cast<int>(PauseMs * 2 / 3);
+    Type(QStringLiteral("2"));
+    QTest::qWait(gapMs);
+    Type(QStringLiteral("5"));
+    QTest::qWait(gapMs);
+    QVERIFY(heard.empty());
+    Type(QStringLiteral("."));
+    Type(QStringLiteral("4"));
+    const qint64 released = sinceStart.elapsed();
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
+    QCOMPARE(heard.front().text, QStringLiteral("1.0000 inch, 1000 mil"));
+    QVERIFY(heard.front().atMs - released >= PauseMs);
+    QTest::qWait(static_cast<int>(PauseMs));
+    QCOMPARE(heard.size(), size_t(1));
+}
+
+// A release that writes what was last spoken (a caret key, Shift) says
+// nothing new; a changed result is spoken again.
+void SpokenResultTest::sameResultNotSpokenAgain()
+{
+    Type(QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
+    Stroke(Qt::Key_Left);
+    Stroke(Qt::Key_Shift);
+    QTest::qWait(static_cast<int>(PauseMs + 200));
+    QCOMPARE(heard.size(), size_t(1));
+    Stroke(Qt::Key_End);
+    Type(QStringLiteral("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(2), static_cast<int>(PauseMs + LateMs));
+    QCOMPARE(heard.back().text, QStringLiteral("0.9843 inch, 984 mil"));
+}
+
+// What is typed while no assistive technology listens is not spoken when
+// one starts listening afterwards.
+void SpokenResultTest::nothingKeptWhileNobodyListens()
+{
+    SetListening(false);
+    Type(QStringLiteral("2"));
+    QCOMPARE(Form1->Edit3->text().trimmed(), QStringLiteral("79"));
+    SetListening(true);
+    QTest::qWait(static_cast<int>(PauseMs + 300));
+    QVERIFY(heard.empty());
+}
+
+VANTREL_UI_TEST_MAIN(SpokenResultTest)
+#include "spoken_result_test.moc"
