@@ -1,6 +1,7 @@
 #include "platform/announcement.h"
 
 #include <QAccessibleObject>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,15 +11,17 @@ namespace {
 
 // Qt's AT-SPI bridge before 6.8 has no announcement; a reader speaks an
 // object of the notification role, by its name, when it is reported shown,
-// also when it never shows on screen. It is not among its parent's children,
-// so a walk through the windows never meets it.
+// also when it never shows on screen. Its parent is the application, so that
+// the reader does not read out the window around it once more; it is not
+// among the application's children, so a walk through the windows never
+// meets it.
 class Notice : public QAccessibleObject {
 public:
     Notice(QObject* object, const QString& text) : QAccessibleObject(object), text_(text) {}
 
     QAccessibleInterface* parent() const override
     {
-        return QAccessible::queryAccessibleInterface(object()->parent());
+        return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }

@@ -1,6 +1,6 @@
-// The lengths that a key release wrote, as a screen reader is told them:
-// the event that each platform's Qt hands to its bridge, its text, and when
-// it is sent.
+// What a screen reader is told beyond what it reads itself: the lengths that
+// a key release wrote, and the About window's name and version. The event
+// that each platform's Qt hands to its bridge, its text, and when it is sent.
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -52,7 +52,7 @@ void Type(const QString& keys)
 
 } // namespace
 
-class SpokenResultTest : public QObject {
+class AnnouncementTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,15 +66,17 @@ private slots:
     void releasesWithinThePauseAreOneResult();
     void sameResultNotSpokenAgain();
     void nothingKeptWhileNobodyListens();
+    void aboutWindowSaysItsNameAndVersion();
+    void errorBoxAddsNothing();
 };
 
-void SpokenResultTest::initTestCase()
+void AnnouncementTest::initTestCase()
 {
     sinceStart.start();
     QAccessible::installUpdateHandler(Listen);
 }
 
-void SpokenResultTest::init()
+void AnnouncementTest::init()
 {
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
     SetListening(true);
@@ -85,20 +87,20 @@ void SpokenResultTest::init()
     heard.clear();
 }
 
-void SpokenResultTest::cleanup()
+void AnnouncementTest::cleanup()
 {
     BackToTheStateAfterStart();
     QTest::qWait(static_cast<int>(PauseMs) + 100);
     heard.clear();
 }
 
-void SpokenResultTest::cleanupTestCase()
+void AnnouncementTest::cleanupTestCase()
 {
     QAccessible::installUpdateHandler(nullptr);
     SetListening(false);
 }
 
-void SpokenResultTest::lengthsSpoken_data()
+void AnnouncementTest::lengthsSpoken_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("precise");
@@ -116,7 +118,7 @@ void SpokenResultTest::lengthsSpoken_data()
 
 // Typed in one go, each number is answered once, with the two texts as the
 // fields show them less their padding, in the fields' order.
-void SpokenResultTest::lengthsSpoken()
+void AnnouncementTest::lengthsSpoken()
 {
     QFETCH(QString, field);
     QFETCH(bool, precise);
@@ -135,7 +137,7 @@ void SpokenResultTest::lengthsSpoken()
 
 // The fields are written at the release; the lengths are spoken no sooner
 // than the pause after it, and not much later.
-void SpokenResultTest::spokenOncePausedAfterTheLastRelease()
+void AnnouncementTest::spokenOncePausedAfterTheLastRelease()
 {
     Type(QStringLiteral("2"));
     const qint64 released = sinceStart.elapsed();
@@ -148,7 +150,7 @@ void SpokenResultTest::spokenOncePausedAfterTheLastRelease()
 
 // Keys that follow each other within the pause make one result: only the
 // last release's lengths are spoken, a pause after it.
-void SpokenResultTest::releasesWithinThePauseAreOneResult()
+void AnnouncementTest::releasesWithinThePauseAreOneResult()
 {
     const int gapMs = static_cast<int>(PauseMs * 2 / 3);
     Type(QStringLiteral("2"));
@@ -168,7 +170,7 @@ void SpokenResultTest::releasesWithinThePauseAreOneResult()
 
 // A release that writes what was last spoken (a caret key, Shift) says
 // nothing new; a changed result is spoken again.
-void SpokenResultTest::sameResultNotSpokenAgain()
+void AnnouncementTest::sameResultNotSpokenAgain()
 {
     Type(QStringLiteral("2"));
     QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
@@ -184,7 +186,7 @@ void SpokenResultTest::sameResultNotSpokenAgain()
 
 // What is typed while no assistive technology listens is not spoken when
 // one starts listening afterwards.
-void SpokenResultTest::nothingKeptWhileNobodyListens()
+void AnnouncementTest::nothingKeptWhileNobodyListens()
 {
     SetListening(false);
     Type(QStringLiteral("2"));
@@ -194,5 +196,45 @@ void SpokenResultTest::nothingKeptWhileNobodyListens()
     QVERIFY(heard.empty());
 }
 
-VANTREL_UI_TEST_MAIN(SpokenResultTest)
-#include "spoken_result_test.moc"
+// Each opening of the About window, once it has the focus.
+void AnnouncementTest::aboutWindowSaysItsNameAndVersion()
+{
+    int openings = 0;
+    ModalWatcher watcher([&](QWidget*) {
+        ++openings;
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(openings), static_cast<int>(LateMs));
+        AboutBox->OKButton->click();
+    });
+    Stroke(Qt::Key_H, Qt::AltModifier);
+    Stroke(Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(watcher.Count(), 2);
+    // The release of the last H converts in the field, which is spoken too.
+    QTest::qWait(static_cast<int>(PauseMs + 200));
+    const auto about = std::count_if(heard.begin(), heard.end(), [](const Heard& said) {
+        return said.text == QStringLiteral("Vantrel, Version: 1.0.1");
+    });
+    QCOMPARE(about, 2);
+    QCOMPARE(heard.front().text, QStringLiteral("Vantrel, Version: 1.0.1"));
+}
+
+// The error box is read out as a box; a release that fails leaves no
+// earlier result waiting to be spoken over it or after it.
+void AnnouncementTest::errorBoxAddsNothing()
+{
+    Form1->Edit2->setFocus(Qt::TabFocusReason);
+    Form1->Edit2->selectAll();
+    QString message;
+    ModalWatcher watcher([&](QWidget* box) {
+        message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        QTest::qWait(static_cast<int>(PauseMs + 200));
+        QTest::keyClick(Focus(), Qt::Key_Return);
+    });
+    Type(QStringLiteral("1e307"));
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(message, QStringLiteral("Floating point overflow."));
+    QTest::qWait(static_cast<int>(PauseMs + 200));
+    QVERIFY(heard.empty());
+}
+
+VANTREL_UI_TEST_MAIN(AnnouncementTest)
+#include "announcement_test.moc"
