@@ -66,7 +66,7 @@ void AccessibilityTest::controls_data()
     QTest::newRow("BitBtn2") << "BitBtn2" << QAccessible::PushButton << "Close";
     QTest::newRow("BitBtn3") << "BitBtn3" << QAccessible::PushButton << "Help";
     QTest::newRow("CheckBox1") << "CheckBox1" << QAccessible::CheckBox << "genauer Rechnen";
-    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "Kesto's-Vantrel: Eine große Hilfe für den Layouter";
     QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "mm";
 }
 
