@@ -1,9 +1,9 @@
 #include "windows/about_window.h"
 
+#include "platform/dialog_frame.h"
 #include "forms/form_keys.h"
 #include "forms/spoken_opening.h"
 #include "forms/stored_layout.h"
-#include "platform/dialog_frame.h"
 
 TAboutBox* AboutBox = nullptr;
 
