@@ -2,12 +2,13 @@
 
 // A text for a screen reader to speak when it has said what it is saying,
 // though nothing on screen changes. Each platform's Qt has its own way. One
-// file each, chosen by the build: announcement_qt68.cpp on Qt 6.8 and later
-// (Qt's announcement event, which its bridges hand on as such);
-// announcement_atspi.cpp on Linux before Qt 6.8 (an object of the
-// notification role, named by the text, reported shown); and
-// announcement_windows.cpp on Windows before Qt 6.8 (a change of value to
-// the text, which Qt's UI Automation bridge raises as a notification).
+// file each, chosen by the build (cmake/platform.cmake, ui/CMakeLists.txt):
+// announcement_qt68.cpp on Qt 6.8 and later (Qt's announcement event, which
+// its bridges hand on as such); announcement_atspi.cpp on Linux before Qt
+// 6.8 (an object of the notification role, named by the text, reported
+// shown); and announcement_windows.cpp on Windows before Qt 6.8 (a change of
+// value to the text, which Qt's UI Automation bridge raises as a
+// notification).
 
 class QAccessibleEvent;
 class QString;
