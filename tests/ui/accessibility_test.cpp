@@ -40,6 +40,7 @@ private slots:
     void controls_data();
     void controls();
     void unitLabelsNameTheirFields();
+    void fieldStates();
     void fieldTextIsOneRun_data();
     void fieldTextIsOneRun();
     void fieldCharacterExtents_data();
@@ -96,6 +97,21 @@ void AccessibilityTest::unitLabelsNameTheirFields()
         QCOMPARE(relations.size(), 1);
         QCOMPARE(relations.first().first->object(), label);
         QCOMPARE(Accessible(field)->text(QAccessible::Value), field->text());
+    }
+}
+
+// What a field says of itself: editable, one line, its text selectable, and
+// able to take the focus, the more so while it has it.
+void AccessibilityTest::fieldStates()
+{
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
+        const QAccessible::State state = Accessible(field)->state();
+        QVERIFY(state.editable);
+        QVERIFY(!state.readOnly);
+        QVERIFY(!state.multiLine);
+        QVERIFY(state.selectableText);
+        QVERIFY(state.focusable);
+        QCOMPARE(bool(state.focused), field->hasFocus());
     }
 }
 
