@@ -23,6 +23,9 @@ struct Heard {
 
 QElapsedTimer sinceStart;
 std::vector<Heard> heard;
+// Text changes reported by objects that offer a screen reader no text to
+// ask for, which the platform's bridge warns of.
+int textChangesWithoutText = 0;
 
 // Takes the place of the platform's bridge while an assistive technology
 // is said to listen.
@@ -31,6 +34,12 @@ void Listen(QAccessibleEvent* event)
     const QString text = vantrel::AnnouncedText(*event);
     if (!text.isEmpty())
         heard.push_back({text, sinceStart.elapsed()});
+    const auto type = event->type();
+    if (type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated) {
+        QAccessibleInterface* source = event->accessibleInterface();
+        if (!source || !source->textInterface())
+            ++textChangesWithoutText;
+    }
 }
 
 // What the platform's bridge does when an assistive technology registers or
@@ -89,6 +98,7 @@ void AnnouncementTest::init()
 
 void AnnouncementTest::cleanup()
 {
+    QCOMPARE(textChangesWithoutText, 0);
     BackToTheStateAfterStart();
     QTest::qWait(static_cast<int>(PauseMs) + 100);
     heard.clear();
@@ -218,13 +228,16 @@ void AnnouncementTest::aboutWindowSaysItsNameAndVersion()
 }
 
 // The error box is read out as a box; a release that fails leaves no
-// earlier result waiting to be spoken over it or after it.
+// earlier result waiting to be spoken over it or after it. Its message
+// reports no change of a text that a reader could not ask for (cleanup).
 void AnnouncementTest::errorBoxAddsNothing()
 {
     Form1->Edit2->setFocus(Qt::TabFocusReason);
     Form1->Edit2->selectAll();
     QString message;
+    QPointer<QWidget> shownBox;
     ModalWatcher watcher([&](QWidget* box) {
+        shownBox = box;
         message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         QTest::qWait(static_cast<int>(PauseMs + 200));
         QTest::keyClick(Focus(), Qt::Key_Return);
@@ -234,6 +247,11 @@ void AnnouncementTest::errorBoxAddsNothing()
     QCOMPARE(message, QStringLiteral("Floating point overflow."));
     QTest::qWait(static_cast<int>(PauseMs + 200));
     QVERIFY(heard.empty());
+    // Closed, the box stays until the next one, so that what a reader still
+    // asks about it can be answered.
+    QVERIFY(shownBox);
+    QVERIFY(!shownBox->isVisible());
+    QVERIFY(QAccessible::queryAccessibleInterface(shownBox)->isValid());
 }
 
 VANTREL_UI_TEST_MAIN(AnnouncementTest)
