@@ -9,7 +9,8 @@
 # The installer installs for the user who runs it, without administrator
 # rights: the program's folder under LocalAppData\Programs\Vantrel and a
 # Start-menu entry; Windows Installer keeps the uninstall entry and removes
-# all of it again. Its codes are name-based UUIDs, so two builds of one
+# all of it again. Opened by hand, it shows its progress and how it ended
+# (installer_dialogs.py); run without a user interface, nothing. Its codes are name-based UUIDs, so two builds of one
 # commit give the same bytes: the upgrade code is the same for ever, the
 # product code is new with each version, the package code with each content.
 
@@ -162,9 +163,11 @@ ${component_refs}    </Feature>
 </Wix>
 ")
 execute_process(COMMAND ${WIXL} --arch x64 -o ${OUTPUT} ${source} WORKING_DIRECTORY ${TREE} COMMAND_ERROR_IS_FATAL ANY)
-# wixl 0.101 leaves the files' versions out of the File table.
+# wixl 0.101 leaves the files' versions out of the File table, and writes
+# no dialogs.
 execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../../tools/windows/msi_file_versions.py ${OUTPUT} ${TREE}
                 COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/installer_dialogs.py ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
 # It also writes a random package code and the time of the build into
 # the summary information: the code made from the content and the release
 # time take their places.

@@ -10,7 +10,11 @@ versioned file:
   the File table's Version and Language of every file with a version
   resource, as read from the file in FOLDER;
   the uninstall entry's icon (ARPPRODUCTICON names an Icon row) and folder
-  (ARPINSTALLLOCATION set once the folder is known).
+  (ARPINSTALLLOCATION set once the folder is known);
+  the dialogs of an install opened by hand: a progress window, with a bar
+  that follows the progress, before the install is carried out, and a
+  message at each of its ends (done, cancelled, failed), each of whose
+  first, default and cancel controls is one of its own.
 Usage: msi_ice_check.py PACKAGE.msi FOLDER
 Prints a line for each rule; exits 1 on the first rule broken.
 """
@@ -39,7 +43,8 @@ def main():
     package, folder = sys.argv[1], sys.argv[2]
     tables = {name: msi_tables.table(package, name) for name in (
         "Directory", "Component", "Registry", "CreateFolder", "RemoveFile", "Shortcut", "Feature", "File",
-        "Property", "Icon", "CustomAction", "InstallExecuteSequence")}
+        "Property", "Icon", "CustomAction", "InstallExecuteSequence", "InstallUISequence", "Dialog", "Control",
+        "EventMapping")}
     parent = {row["Directory"]: row["Directory_Parent"] for row in tables["Directory"]}
 
     def in_profile(directory):
@@ -100,7 +105,24 @@ def main():
     if not any(int(a["Type"]) & 0x3F == SET_PROPERTY and a["Source"] == "ARPINSTALLLOCATION" and a["Action"] in sequenced
                for a in tables["CustomAction"]):
         fail("ARPINSTALLLOCATION", "no action in the install sequence sets it")
-    print("uninstall entry: the icon %s, the folder %s" % (properties["ARPPRODUCTICON"], "from ARPINSTALLLOCATION"))
+    print("uninstall entry: the icon %s, the folder from ARPINSTALLLOCATION" % properties["ARPPRODUCTICON"])
+
+    dialogs = {row["Dialog"]: row for row in tables["Dialog"]}
+    controls = {(row["Dialog_"], row["Control"]) for row in tables["Control"]}
+    for d in dialogs.values():
+        for column in ("Control_First", "Control_Default", "Control_Cancel"):
+            if d[column] and (d["Dialog"], d[column]) not in controls:
+                fail("dialogs", "%s's %s %s is none of its controls" % (d["Dialog"], column, d[column]))
+    shown = {int(row["Sequence"]): row["Action"] for row in tables["InstallUISequence"] if row["Action"] in dialogs}
+    execute = next(int(row["Sequence"]) for row in tables["InstallUISequence"] if row["Action"] == "ExecuteAction")
+    progress = [d for number, d in shown.items() if 0 < number < execute and
+                any(m["Dialog_"] == d and m["Event"] == "SetProgress" for m in tables["EventMapping"])]
+    if not progress:
+        fail("dialogs", "no dialog with a progress bar shows before ExecuteAction")
+    ends = [shown.get(number) for number in (-1, -2, -3)]
+    if None in ends:
+        fail("dialogs", "no message at each end of the install (done, cancelled, failed): %s" % ends)
+    print("dialogs: %s while the install goes on; %s at its ends" % (progress[0], ", ".join(ends)))
 
 
 if __name__ == "__main__":
