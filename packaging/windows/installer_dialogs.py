@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Gives an installer package that wixl made (wixl writes no dialogs) the
 dialogs of an install opened by hand: a progress window while Windows
-Installer works, then one message saying how it ended (installed, removed,
-cancelled, failed), closed by its button. An install without a user
+Installer works (its Cancel asks first, as Windows' installers do), then
+one message saying how it ended (installed, removed, cancelled, failed),
+closed by its button. An install without a user
 interface (msiexec /qn, as deployment tools run it) shows none of them.
 Run by the Windows packaging:
     installer_dialogs.py PACKAGE.msi
@@ -29,8 +30,9 @@ STYLES = ("TextStyle", ["TextStyle s72", "FaceName s32", "Size i2", "Color I4", 
 ])
 
 
-def button(dialog, name, text):
-    return (dialog, name, "PushButton", WIDTH - 66, HEIGHT - 27, 56, 17, SHOWN, "", text, "", "")
+def button(dialog, name, text, place=1):
+    """A button in the bottom row, the first place the rightmost."""
+    return (dialog, name, "PushButton", WIDTH - 66 * place, HEIGHT - 27, 56, 17, SHOWN, "", text, "", "")
 
 
 def heading(dialog, name, text):
@@ -55,6 +57,8 @@ DIALOGS = ("Dialog", ["Dialog s72", "HCentering i2", "VCentering i2", "Width i2"
     # Visible and minimizable; the progress window stays while the install
     # goes on (modeless), the end messages wait for their button (modal).
     ("ProgressDlg", 50, 50, WIDTH, HEIGHT, 5, TITLE, "Cancel", "Cancel", "Cancel"),
+    # Asked by the progress window's Cancel: modal, not minimizable.
+    ("CancelDlg", 50, 50, WIDTH, HEIGHT, 3, TITLE, "No", "No", "No"),
 ] + [(name, 50, 50, WIDTH, HEIGHT, 7, TITLE, "Finish", "Finish", "Finish") for name, _ in ENDINGS])
 
 CONTROLS = ("Control", ["Dialog_ s72", "Control s50", "Type s20", "X i2", "Y i2", "Width i2", "Height i2",
@@ -65,6 +69,10 @@ CONTROLS = ("Control", ["Dialog_ s72", "Control s50", "Type s20", "X i2", "Y i2"
     ("ProgressDlg", "ActionText", "Text", 15, 32, WIDTH - 30, 12, SHOWN, "", "", "", ""),
     ("ProgressDlg", "ProgressBar", "ProgressBar", 15, 46, WIDTH - 30, 12, SHOWN, "", "Progress", "", ""),
     button("ProgressDlg", "Cancel", "Cancel"),
+    heading("CancelDlg", "Heading", "Stop setup?"),
+    body("CancelDlg", "Text", "If it stops now, nothing is changed: [ProductName] stays as it was before."),
+    button("CancelDlg", "No", "&No"),
+    button("CancelDlg", "Yes", "&Yes", place=2),
     heading("ExitDialog", "Installed", "[ProductName] [ProductVersion] is installed"),
     body("ExitDialog", "InstalledText", "Start it from the Start menu: Vantrel."),
     heading("ExitDialog", "Removed", "[ProductName] [ProductVersion] is removed"),
@@ -91,7 +99,9 @@ CONDITIONS = ("ControlCondition", ["Dialog_ s72", "Control_ s50", "Action s50", 
 
 EVENTS = ("ControlEvent", ["Dialog_ s72", "Control_ s50", "Event s50", "Argument s255", "Condition S255",
                            "Ordering I2"], ["Dialog_", "Control_", "Event", "Argument", "Condition"], [
-    ("ProgressDlg", "Cancel", "EndDialog", "Exit", "1", 1),
+    ("ProgressDlg", "Cancel", "SpawnDialog", "CancelDlg", "1", 1),
+    ("CancelDlg", "Yes", "EndDialog", "Exit", "1", 1),
+    ("CancelDlg", "No", "EndDialog", "Return", "1", 1),
 ] + [(name, "Finish", "EndDialog", "Return", "1", 1) for name, _ in ENDINGS])
 
 # The progress window follows Windows Installer's messages: the current
