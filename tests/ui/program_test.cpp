@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "application.h"
+#include "failed_start.h"
 #include "platform/platform_options.h"
 
 class ProgramTest : public QObject {
