@@ -149,8 +149,9 @@ void AnnouncementTest::lengthsSpoken()
 // than the pause after it, and not much later.
 void AnnouncementTest::spokenOncePausedAfterTheLastRelease()
 {
-    Type(QStringLiteral("2"));
+    // Taken before the key goes down, so no later than its release.
     const qint64 released = sinceStart.elapsed();
+    Type(QStringLiteral("2"));
     QCOMPARE(Form1->Edit2->text().trimmed(), QStringLiteral("0.0787"));
     QCOMPARE(Form1->Edit3->text().trimmed(), QStringLiteral("79"));
     QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
@@ -169,8 +170,8 @@ void AnnouncementTest::releasesWithinThePauseAreOneResult()
     QTest::qWait(gapMs);
     QVERIFY(heard.empty());
     Type(QStringLiteral("."));
-    Type(QStringLiteral("4"));
     const qint64 released = sinceStart.elapsed();
+    Type(QStringLiteral("4"));
     QTRY_COMPARE_WITH_TIMEOUT(heard.size(), size_t(1), static_cast<int>(PauseMs + LateMs));
     QCOMPARE(heard.front().text, QStringLiteral("1.0000 inch, 1000 mil"));
     QVERIFY(heard.front().atMs - released >= PauseMs);
