@@ -11,7 +11,6 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-aarch64}
 jobs=${VANTREL_JOBS:-$(nproc)}
-count=${VANTREL_PROBE_COUNT:-100000}
 sysroot=/usr/aarch64-linux-gnu
 
 "$root/tools/install-deps" cross
@@ -30,7 +29,7 @@ probe=$(find "$build/target" -type f -name vantrel-probe | head -n 1)
 host=$root/build-core
 cmake --preset core
 cmake --build --preset core -j "$jobs" --target vantrel-probe-x87 random_probe_commands
-cmake -DCOMMANDS="$host/tests/differential/random_probe_commands" -DSEED="${VANTREL_PROBE_SEED:-}" -DCOUNT="$count" \
+cmake -DCOMMANDS="$host/tests/differential/random_probe_commands" \
     -DPROBE="$host/tests/differential/vantrel-probe-x87" -DOTHER_PROBE="qemu-aarch64;-L;$sysroot;$probe" \
     -DWORK_DIR="$build" -P "$root/tests/differential/compare_probes.cmake"
 
