@@ -8,6 +8,7 @@
 #include "windows/about_window.h"
 #include "forms/accessible_windows.h"
 #include "look/program_style.h"
+#include "platform/dialog_frame.h"
 #include "platform/key_repeat.h"
 #include "platform/platform_options.h"
 #include "pictures/indexed_image.h"
@@ -116,6 +117,7 @@ void Application::ShowErrorBox(const QString& text)
     QMessageBox box(QMessageBox::Critical, title_.left(MaxCaptionLength), text, QMessageBox::Ok, active);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    UseFixedDialogFrame(box);
     // The box opens over the active window, in its font at its screen's density.
     if (active)
         box.setFont(active->font());
