@@ -7,6 +7,7 @@
 
 #include "windows/about_window.h"
 #include "forms/accessible_windows.h"
+#include "look/check_box.h"
 #include "look/program_style.h"
 #include "platform/dialog_frame.h"
 #include "platform/key_repeat.h"
@@ -69,6 +70,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     std::fegetenv(&startupFloatingPoint_);
     UseWindowFontByDefault();
     UseProgramStyle(*this);
+    TCheckBox::UseApplicationColours(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(ToImage(WindowIcon))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
