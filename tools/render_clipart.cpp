@@ -15,8 +15,8 @@
 
 #include <cstdio>
 
-#include "clipart.h"
 #include "pictures/vector_art.h"
+#include "clipart.h"
 
 int main(int argc, char* argv[])
 {

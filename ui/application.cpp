@@ -5,17 +5,17 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "windows/about_window.h"
-#include "forms/accessible_windows.h"
-#include "look/check_box.h"
-#include "look/program_style.h"
 #include "platform/dialog_frame.h"
 #include "platform/key_repeat.h"
 #include "platform/platform_options.h"
 #include "pictures/indexed_image.h"
+#include "look/check_box.h"
+#include "look/program_style.h"
+#include "forms/accessible_windows.h"
 #include "forms/layout_scaling.h"
-#include "windows/main_window.h"
 #include "forms/stored_layout.h"
+#include "windows/about_window.h"
+#include "windows/main_window.h"
 #include "window_icon.h"
 
 // Resources live in the static UI library, so their registration must be
@@ -30,7 +30,6 @@ namespace vantrel {
 namespace {
 
 constexpr qsizetype MaxCaptionLength = 255;
-constexpr qsizetype MaxLastChanceLength = 1023;
 
 // Qt reads its platform and scaling settings once, while the application
 // object is built.
@@ -53,15 +52,6 @@ QString ErrorBoxText(const QString& message)
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
-}
-
-QString LastChanceText(const QString& kind, const QString& module, quintptr address, const QString& message)
-{
-    const QString period = !message.isEmpty() && message.back() != QLatin1Char('.') ? QStringLiteral(".") : QString();
-    return QStringLiteral("Exception %1 in module %2 at %3.\n%4%5")
-        .arg(kind, module, QStringLiteral("%1").arg(address & 0xFFFFFFFFu, 8, 16, QLatin1Char('0')).toUpper(),
-             message, period)
-        .left(MaxLastChanceLength);
 }
 
 Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(argc, argv), argv), hints_(*this)

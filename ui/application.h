@@ -26,9 +26,6 @@ namespace vantrel {
 // character has a higher code than ".".
 QString ErrorBoxText(const QString& message);
 
-// The text of the box that reports a failure escaping the start-up steps.
-QString LastChanceText(const QString& kind, const QString& module, quintptr address, const QString& message);
-
 class Application : public QApplication, public ErrorReport {
     Q_OBJECT
 
@@ -83,7 +80,9 @@ private:
     Hints hints_;
 };
 
-// Start-up steps 1 to 3: the title, the main window, the About window.
+// The program's start-up: sets the application title, then creates the main
+// window and the About window, which stays hidden. A failure goes on to the
+// caller.
 void StartUp(Application& application);
 
 } // namespace vantrel

@@ -22,12 +22,12 @@
 #include <utility>
 #include <vector>
 
-#include "clipart.h"
-#include "clipart_rendering.h"
-#include "look/colour_contrast.h"
-#include "ui_test_main.h"
+#include "base/colour_contrast.h"
 #include "pictures/vector_art.h"
 #include "pictures/vector_picture.h"
+#include "clipart.h"
+#include "clipart_rendering.h"
+#include "ui_test_main.h"
 
 namespace {
 

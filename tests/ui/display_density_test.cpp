@@ -240,7 +240,7 @@ class DisplayDensityTest : public QObject {
 private slots:
     void initTestCase();
     void densityReachesTheWindows();
-    void sizesOfTheReadmeTable();
+    void sizesOfTheDensityTable();
     void clientAreas();
     void controls_data();
     void controls();
@@ -296,11 +296,12 @@ void DisplayDensityTest::densityReachesTheWindows()
     }
 }
 
-// The README's table of densities, literally: the window font, its line
-// height and the sizes of both windows there. Where Qt adds a scaling of its
-// own, the bitmap font cannot serve at 96 dpi, and the scalable font's line
-// height of 12 pixels makes the windows 12/13 of their design size.
-void DisplayDensityTest::sizesOfTheReadmeTable()
+// The table of densities in docs/densities-and-schemes.md, literally: the
+// window font, its line height and the sizes of both windows there. Where Qt
+// adds a scaling of its own, the bitmap font cannot serve at 96 dpi, and the
+// scalable font's line height of 12 pixels makes the windows 12/13 of their
+// design size.
+void DisplayDensityTest::sizesOfTheDensityTable()
 {
     struct Row {
         int dpi;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "application.h"
+#include "failed_start.h"
 #include "platform/platform_options.h"
 
 class ProgramTest : public QObject {

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "forms/layout_scaling.h"
 #include "platform/window_density.h"
+#include "forms/layout_scaling.h"
 
 namespace vantrel {
 

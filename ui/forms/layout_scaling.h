@@ -12,18 +12,11 @@
 // never from the pixels of an earlier density, so that moving a window back
 // and forth between screens neither grows nor shrinks it.
 
+#include "base/design_density.h"
+
 class QWidget;
 
 namespace vantrel {
-
-inline constexpr int DesignDpi = 96;
-inline constexpr int DesignLineHeight = 13;
-
-// A font's height in points as the platform's whole pixels at a density.
-inline int PointsToPixels(double points, double dpi)
-{
-    return static_cast<int>(points * dpi / 72.0 + 0.5);
-}
 
 // Qt scales windows by the display's density in its own way, which gives
 // other pixels; before the application object exists, its density scaling is

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "forms/stored_layout.h"
 #include "platform/window_density.h"
+#include "forms/stored_layout.h"
 
 namespace vantrel {
 

@@ -12,13 +12,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/window_density.h"
+#include "pictures/resource_image.h"
+#include "pictures/vector_picture.h"
 #include "forms/density_follower.h"
 #include "forms/hidden_inactive_selection.h"
 #include "forms/long_text_caret.h"
-#include "platform/window_density.h"
-#include "pictures/resource_image.h"
 #include "forms/substitute_font.h"
-#include "pictures/vector_picture.h"
 
 namespace vantrel {
 

@@ -9,10 +9,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "glyph_bitmaps.h"
-#include "glyphs.h"
 #include "pictures/indexed_image.h"
 #include "pictures/vector_art.h"
+#include "glyph_bitmaps.h"
+#include "glyphs.h"
 
 namespace {
 

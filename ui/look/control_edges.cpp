@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "look/colour_contrast.h"
+#include "base/colour_contrast.h"
 
 namespace vantrel {
 

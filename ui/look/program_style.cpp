@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "look/control_edges.h"
 #include "platform/control_metrics.h"
+#include "look/control_edges.h"
 
 namespace vantrel {
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "look/colour_contrast.h"
+#include "base/colour_contrast.h"
 
 namespace vantrel {
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "pictures/vector_art.h"
 #include "clipart.h"
 #include "clipart_rendering.h"
-#include "pictures/vector_art.h"
 
 namespace vantrel {
 

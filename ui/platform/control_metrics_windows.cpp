@@ -6,7 +6,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include "forms/layout_scaling.h"
+#include "base/design_density.h"
 #include "platform/window_density.h"
 
 namespace vantrel {

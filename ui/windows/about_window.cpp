@@ -1,8 +1,8 @@
 #include "windows/about_window.h"
 
+#include "platform/dialog_frame.h"
 #include "forms/form_keys.h"
 #include "forms/stored_layout.h"
-#include "platform/dialog_frame.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,11 +1,11 @@
 #include "windows/main_window.h"
 
-#include "windows/about_window.h"
 #include "forms/form_handlers.h"
 #include "forms/form_keys.h"
 #include "forms/modal_form.h"
-#include "program_state.h"
 #include "forms/stored_layout.h"
+#include "windows/about_window.h"
+#include "program_state.h"
 
 TForm1* Form1 = nullptr;
 

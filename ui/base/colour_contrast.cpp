@@ -1,4 +1,4 @@
-#include "look/colour_contrast.h"
+#include "base/colour_contrast.h"
 
 #include <algorithm>
 #include <array>
