@@ -5,41 +5,41 @@
 
 namespace {
 
-// Qt looks a widget's class up among the palettes of classes first by its
-// own name: this one names the application's palette. Setting the
-// application's palette drops every class's, and a change of the scheme
-// sets it: each time it is named again.
-class ApplicationColours : public QObject {
+// Qt looks for a widget's palette among those of classes under the widget's
+// own class name first: under this one it finds the application's palette.
+// Setting the application's palette drops those of all classes, and a change
+// of the scheme sets it: each time, this one is set again.
+class CheckBoxColours : public QObject {
 public:
-    explicit ApplicationColours(QApplication& application) : QObject(&application)
+    explicit CheckBoxColours(QApplication& application) : QObject(&application)
     {
-        Name();
+        Set();
         application.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::ApplicationPaletteChange && !naming_)
-            Name();
+        if (watched == parent() && event->type() == QEvent::ApplicationPaletteChange && !setting_)
+            Set();
         return false;
     }
 
 private:
-    void Name()
+    void Set()
     {
-        naming_ = true;
+        setting_ = true;
         QApplication::setPalette(QApplication::palette(), TCheckBox::staticMetaObject.className());
-        naming_ = false;
+        setting_ = false;
     }
 
-    bool naming_ = false;
+    bool setting_ = false;
 };
 
 } // namespace
 
 void TCheckBox::UseApplicationColours(QApplication& application)
 {
-    new ApplicationColours(application);
+    new CheckBoxColours(application);
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const
