@@ -15,7 +15,8 @@ namespace {
 using vantrel::Uint128;
 namespace portable = vantrel::portable;
 
-constexpr std::uint64_t Seed = 20240613;
+// The project's default seed (tests/random_seed.cmake).
+constexpr std::uint64_t Seed = VANTREL_DEFAULT_SEED;
 constexpr int RandomCases = 200000;
 
 // Operands that stress the carries and the quotient-digit correction.

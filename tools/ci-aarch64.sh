@@ -11,7 +11,6 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-aarch64}
 jobs=${VANTREL_JOBS:-$(nproc)}
-count=${VANTREL_PROBE_COUNT:-100000}
 sysroot=/usr/aarch64-linux-gnu
 
 "$root/tools/install-deps" cross
@@ -28,7 +27,7 @@ ctest --test-dir "$build/target" -j "$jobs" --output-on-failure
 probe=$(find "$build/target" -type f -name vantrel-probe | head -n 1)
 cmake --preset core -B "$build/host"
 cmake --build "$build/host" -j "$jobs" --target vantrel-probe-x87 random_probe_commands
-cmake -DCOMMANDS="$build/host/tests/differential/random_probe_commands" -DSEED="${VANTREL_PROBE_SEED:-}" -DCOUNT="$count" \
+cmake -DCOMMANDS="$build/host/tests/differential/random_probe_commands" \
     -DPROBE="$build/host/tests/differential/vantrel-probe-x87" -DOTHER_PROBE="qemu-aarch64;-L;$sysroot;$probe" \
     -DWORK_DIR="$build" -P "$root/tests/differential/compare_probes.cmake"
 

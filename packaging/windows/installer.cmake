@@ -9,7 +9,8 @@
 # The installer installs for the user who runs it, without administrator
 # rights: the program's folder under LocalAppData\Programs\Vantrel and a
 # Start-menu entry; Windows Installer keeps the uninstall entry and removes
-# all of it again. Its codes are name-based UUIDs, so two builds of one
+# all of it again. Opened by hand, it shows its progress and how it ended
+# (installer_dialogs.py); run without a user interface, nothing. Its codes are name-based UUIDs, so two builds of one
 # commit give the same bytes: the upgrade code is the same for ever, the
 # product code is new with each version, the package code with each content.
 
@@ -31,10 +32,12 @@ if(DEFINED CPACK_PACKAGE_FILES)
     set(OUTPUT ${CPACK_PACKAGE_DIRECTORY}/${top}.msi)
     # The zip anew, its members sorted by path (CPack takes them in the
     # order the file system lists them), with the times release_times.cmake
-    # gave them.
+    # gave them. A zip member's own time has no zone and is written as the
+    # builder's local time: in UTC, the zip is the same bytes in every zone
+    # (its extended times are UTC anyway).
     file(GLOB_RECURSE members RELATIVE ${CPACK_TOPLEVEL_DIRECTORY} "${TREE}/*")
     list(SORT members)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${CPACK_PACKAGE_FILES} --format=zip -- ${members}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar cf ${CPACK_PACKAGE_FILES} --format=zip -- ${members}
                     WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
 endif()
 foreach(variable TREE VERSION OUTPUT WIXL PYTHON ICON EPOCH)
@@ -55,32 +58,57 @@ function(path_id out prefix path)
     set(${out} ${prefix}${hash} PARENT_SCOPE)
 endfunction()
 
-# One folder's entries of the Directory tree and its files' components, and
-# those of the folders within it, in the order of their names.
-function(folder_entries out folder indent)
-    set(text "")
+# A component in the folder dir_id holding the elements inner. A program
+# installed for one user cannot have a file in that user's profile as a
+# component's key path: each component's is a value under the user's key
+# Software\Vantrel, named value, which the installer writes and removes.
+function(component out dir_id value inner indent)
+    name_code(guid "component ${value}")
+    string(APPEND text "${indent}<Component Id=\"c.${dir_id}\" Guid=\"${guid}\" Win64=\"yes\">\n" "${inner}"
+                       "${indent}  <RegistryValue Root=\"HKCU\" Key=\"Software\\Vantrel\" Name=\"${value}\" Type=\"integer\""
+                       " Value=\"1\" KeyPath=\"yes\"/>\n"
+                       "${indent}</Component>\n")
+    set_property(GLOBAL APPEND PROPERTY vantrel_components c.${dir_id})
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# One folder's component (its files, and the folder's removal on uninstall,
+# as every folder made in a user's profile must be named for removal), then
+# the Directory entries of the folders within it, in the order of their
+# names. Notes "id=path" of every file.
+function(folder_entries out folder dir_id indent)
+    set(files "")
+    set(folders "")
     file(GLOB entries RELATIVE ${TREE} "${TREE}/${folder}*")
     list(SORT entries)
     foreach(entry ${entries})
         get_filename_component(name ${entry} NAME)
         if(IS_DIRECTORY ${TREE}/${entry})
             path_id(id d. ${entry})
-            folder_entries(inner "${entry}/" "${indent}  ")
-            string(APPEND text "${indent}<Directory Id=\"${id}\" Name=\"${name}\">\n${inner}${indent}</Directory>\n")
+            folder_entries(inner "${entry}/" ${id} "${indent}  ")
+            string(APPEND folders "${indent}<Directory Id=\"${id}\" Name=\"${name}\">\n${inner}${indent}</Directory>\n")
         else()
             path_id(id f. ${entry})
-            name_code(guid "file ${entry}")
-            string(APPEND text "${indent}<Component Id=\"${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
-                               "${indent}  <File Id=\"${id}\" Name=\"${name}\" Source=\"${entry}\" KeyPath=\"yes\"/>\n"
-                               "${indent}</Component>\n")
-            set_property(GLOBAL APPEND PROPERTY vantrel_components ${id})
+            string(APPEND files "${indent}  <File Id=\"${id}\" Name=\"${name}\" Source=\"${entry}\"/>\n")
+            set_property(GLOBAL APPEND PROPERTY vantrel_files "${id}=${entry}")
         endif()
     endforeach()
-    set(${out} "${text}" PARENT_SCOPE)
+    string(REGEX REPLACE "/$" "" value "program folder/${folder}")
+    string(REPLACE "/" "\\" value "${value}")
+    component(text ${dir_id} "${value}" "${files}${indent}  <RemoveFolder Id=\"r.${dir_id}\" On=\"uninstall\"/>\n" "${indent}")
+    set(${out} "${text}${folders}" PARENT_SCOPE)
 endfunction()
 
 set_property(GLOBAL PROPERTY vantrel_components)
-folder_entries(program_folder "" "            ")
+set_property(GLOBAL PROPERTY vantrel_files)
+folder_entries(program_folder "" INSTALLDIR "            ")
+# The user's Programs folder, made where it was missing, goes again when
+# nothing else is in it.
+component(programs_folder d.programs "Programs folder" "          <RemoveFolder Id=\"r.programs\" On=\"uninstall\"/>\n"
+          "          ")
+component(shortcut ProgramMenuFolder "Start-menu entry"
+          "          <Shortcut Id=\"s.vantrel\" Name=\"Vantrel\" Description=\"Exact length converter for PCB layout\"
+                    Target=\"[INSTALLDIR]vantrel.exe\" WorkingDirectory=\"INSTALLDIR\"/>\n" "        ")
 get_property(components GLOBAL PROPERTY vantrel_components)
 set(component_refs "")
 foreach(id ${components})
@@ -97,8 +125,6 @@ foreach(file ${files})
     string(APPEND content " ${file} ${hash}")
 endforeach()
 name_code(package_code "package ${content}")
-name_code(shortcut_code "Start-menu entry")
-name_code(programs_code "Programs folder")
 
 get_filename_component(output_dir ${OUTPUT} DIRECTORY)
 # wixl takes the files' paths relative to the folder it runs in.
@@ -116,34 +142,33 @@ file(WRITE ${source} "<?xml version=\"1.0\" encoding=\"utf-8\"?>
     <Property Id=\"ARPPRODUCTICON\" Value=\"vantrel.ico\"/>
     <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>
     <Property Id=\"ARPNOREPAIR\" Value=\"1\"/>
+    <!-- The uninstall entry names the program's folder, once it is known. -->
+    <CustomAction Id=\"a.location\" Property=\"ARPINSTALLLOCATION\" Value=\"[INSTALLDIR]\" Impersonate=\"yes\"/>
+    <InstallExecuteSequence>
+      <Custom Action=\"a.location\" After=\"CostFinalize\"/>
+    </InstallExecuteSequence>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"LocalAppDataFolder\">
         <Directory Id=\"d.programs\" Name=\"Programs\">
-          <!-- The user's Programs folder, made where it was missing, goes
-               again when nothing else is in it. -->
-          <Component Id=\"c.programs\" Guid=\"${programs_code}\" Win64=\"yes\">
-            <RemoveFolder Id=\"r.programs\" On=\"uninstall\"/>
-          </Component>
-          <Directory Id=\"INSTALLDIR\" Name=\"Vantrel\">
+${programs_folder}          <Directory Id=\"INSTALLDIR\" Name=\"Vantrel\">
 ${program_folder}          </Directory>
         </Directory>
       </Directory>
       <Directory Id=\"ProgramMenuFolder\">
-        <Component Id=\"c.shortcut\" Guid=\"${shortcut_code}\" Win64=\"yes\">
-          <Shortcut Id=\"s.vantrel\" Name=\"Vantrel\" Description=\"Exact length converter for PCB layout\"
-                    Target=\"[INSTALLDIR]vantrel.exe\" WorkingDirectory=\"INSTALLDIR\"/>
-        </Component>
-      </Directory>
+${shortcut}      </Directory>
     </Directory>
     <Feature Id=\"f.vantrel\" Title=\"Vantrel\" Level=\"1\">
-${component_refs}      <ComponentRef Id=\"c.shortcut\"/>
-      <ComponentRef Id=\"c.programs\"/>
-    </Feature>
+${component_refs}    </Feature>
   </Product>
 </Wix>
 ")
 execute_process(COMMAND ${WIXL} --arch x64 -o ${OUTPUT} ${source} WORKING_DIRECTORY ${TREE} COMMAND_ERROR_IS_FATAL ANY)
-# wixl 0.101 writes a random package code and the time of the build into
+# wixl 0.101 leaves the files' versions out of the File table, and writes
+# no dialogs.
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../../tools/windows/msi_file_versions.py ${OUTPUT} ${TREE}
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/installer_dialogs.py ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
+# It also writes a random package code and the time of the build into
 # the summary information: the code made from the content and the release
 # time take their places.
 execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../../tools/fix_msi_summary.py

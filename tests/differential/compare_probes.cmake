@@ -1,11 +1,21 @@
 # Feeds the same random probe commands to two probes and requires the same
-# output and exit status. Variables: COMMANDS (the command generator), COUNT,
-# PROBE and OTHER_PROBE (each a command line as a list, so that a probe can
-# run under an emulator), WORK_DIR, and SEED, which every comparison of the
-# project takes from here unless it is given.
+# output and exit status. Variables: COMMANDS (the command generator), PROBE
+# and OTHER_PROBE (each a command line as a list, so that a probe can run
+# under an emulator) and WORK_DIR. Every comparison of the project (CTest's
+# core_differential, tools/ci-aarch64.sh, tools/windows-check) takes its seed
+# and its number of commands from here: VANTREL_PROBE_SEED and
+# VANTREL_PROBE_COUNT in the environment, or the project's default seed and
+# 200000 commands, which take seconds even with one probe emulated (7 s for
+# the ARM probe under QEMU on one core).
 
-if(NOT DEFINED SEED OR SEED STREQUAL "")
-    set(SEED 20240613)
+include(${CMAKE_CURRENT_LIST_DIR}/../random_seed.cmake)
+set(SEED "$ENV{VANTREL_PROBE_SEED}")
+if(SEED STREQUAL "")
+    set(SEED ${VANTREL_DEFAULT_SEED})
+endif()
+set(COUNT "$ENV{VANTREL_PROBE_COUNT}")
+if(COUNT STREQUAL "")
+    set(COUNT 200000)
 endif()
 
 set(commands ${WORK_DIR}/probe_commands_${SEED}.txt)

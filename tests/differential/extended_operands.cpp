@@ -9,6 +9,9 @@ namespace {
 
 using namespace extended_format;
 
+// The bits of an extended significand below a double's 53.
+constexpr int BelowDouble = 63 - double_format::FractionBits;
+
 std::uint64_t LowMask(int count) { return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1; }
 
 // The significand normalized (integer bit set) and how far it moved up.
@@ -258,20 +261,22 @@ ExtendedBits OperandGenerator::ForToDouble()
 {
     const std::uint64_t kind = Below(100);
     if (kind < 30) {
-        const int e = Between(-1022, 1023);
-        return {static_cast<std::uint16_t>(RandomSign() | (Bias + e)), WithRoundingPattern(Significand(), 11) | IntegerBit};
+        const int e = Between(double_format::MinExponent, double_format::MaxExponent);
+        return {static_cast<std::uint16_t>(RandomSign() | (Bias + e)),
+                WithRoundingPattern(Significand(), BelowDouble) | IntegerBit};
     }
     if (kind < 50) {
         // Around the largest double: the top 53 bits mostly ones.
-        const int e = Between(1021, 1025);
+        const int e = Between(double_format::MaxExponent - 2, double_format::MaxExponent + 2);
         const std::uint64_t s = Chance(70) ? ~std::uint64_t{0} << Between(0, 14) : Significand();
-        return {static_cast<std::uint16_t>(RandomSign() | (Bias + e)), WithRoundingPattern(s, 11) | IntegerBit};
+        return {static_cast<std::uint16_t>(RandomSign() | (Bias + e)), WithRoundingPattern(s, BelowDouble) | IntegerBit};
     }
     if (kind < 80) {
-        // Across the double subnormal range, rounding where its precision ends.
-        const int e = Between(-1090, -1020);
+        // Across the double subnormal range, rounding where its precision
+        // ends, at 2^SubnormalUnitExponent.
+        const int e = Between(double_format::SubnormalUnitExponent - 16, double_format::MinExponent + 2);
         return {static_cast<std::uint16_t>(RandomSign() | (Bias + e)),
-                WithRoundingPattern(Significand(), -e - 1011) | IntegerBit};
+                WithRoundingPattern(Significand(), 63 - e + double_format::SubnormalUnitExponent) | IntegerBit};
     }
     if (kind < 90)
         return Any();
@@ -298,15 +303,16 @@ ExtendedBits OperandGenerator::ForToUint64()
 
 std::uint64_t OperandGenerator::DoubleBits()
 {
-    const std::uint64_t sign = Chance(50) ? std::uint64_t{1} << 63 : 0;
-    const std::uint64_t fraction = Next() >> Between(12, 63);
+    const std::uint64_t sign = Chance(50) ? double_format::SignBit : 0;
+    const std::uint64_t fraction = Next() >> Between(64 - double_format::FractionBits, 63);
+    const std::uint64_t infinity = std::uint64_t{double_format::ExponentMask} << double_format::FractionBits;
     switch (Below(8)) {
-    case 0: return sign | fraction;                                     // subnormal
-    case 1: return sign;                                                // zero
-    case 2: return sign | 0x7FF0000000000000;                           // infinity
-    case 3: return sign | 0x7FF8000000000000 | fraction;                // quiet NaN
-    case 4: return sign | 0x7FF0000000000000 | (fraction | 1);          // signalling NaN
-    case 5: return sign | (std::uint64_t{1} << 52) | fraction;          // smallest normals
+    case 0: return sign | fraction;                                                     // subnormal
+    case 1: return sign;                                                                // zero
+    case 2: return sign | infinity;                                                     // infinity
+    case 3: return sign | infinity | double_format::QuietBit | fraction;                // quiet NaN
+    case 4: return sign | infinity | (fraction | 1);                                    // signalling NaN
+    case 5: return sign | (std::uint64_t{1} << double_format::FractionBits) | fraction; // smallest normals
     default: return Next();
     }
 }

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "extended_format.h"
 #include "extended_hex.h"
 #include "extended_soft.h"
 #include "probe_text.h"
@@ -131,6 +132,7 @@ private:
     // Doubles of every kind the program hands the writer and the steps.
     double Double()
     {
+        using namespace vantrel::double_format;
         const int kind = Between(0, 99);
         const double sign = Chance(50) ? -1.0 : 1.0;
         if (kind < 25) { // short decimals, often on a rounding half
@@ -139,20 +141,20 @@ private:
             return sign * (static_cast<double>(Between(0, 2000000)) + (Chance(50) ? 0.5 : 0.0)) / Tens[Between(0, 8)];
         }
         if (kind < 45) // any magnitude
-            return sign * std::ldexp(1.0 + Uniform(0, 1), Between(-1074, 1023));
+            return sign * std::ldexp(1.0 + Uniform(0, 1), Between(SubnormalUnitExponent, MaxExponent));
         if (kind < 55) // around the fixed form's end at 2^120
             return sign * std::ldexp(1.0 + Uniform(-0.01, 0.01), 120);
         if (kind < 65) // near the step overflow limits and the largest double
-            return sign * std::ldexp(Uniform(1.0, 2.0), Between(1010, 1023));
+            return sign * std::ldexp(Uniform(1.0, 2.0), Between(MaxExponent - 13, MaxExponent));
         if (kind < 72) // subnormal doubles
-            return sign * std::ldexp(static_cast<double>(Between(1, 1 << 20)), -1074);
+            return sign * std::ldexp(static_cast<double>(Between(1, 1 << 20)), SubnormalUnitExponent);
         if (kind < 78) {
             static const double Specials[] = {0.0, 1.0, 25.4, 1000.0, 0.0005, 9.9996, 1e-5, 123456789012.345,
                                               0.00015, 0.0045, 1.0005, 19.999999999999996};
             return sign * Specials[Between(0, 11)];
         }
         if (kind < 82) // infinities and NaNs
-            return std::copysign(std::bit_cast<double>(std::uint64_t{0x7FF0000000000000} |
+            return std::copysign(std::bit_cast<double>((std::uint64_t{ExponentMask} << FractionBits) |
                                                        (Chance(50) ? 0 : static_cast<std::uint64_t>(Between(1, 1 << 30)))),
                                  sign);
         return std::bit_cast<double>(random_());

@@ -29,8 +29,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
+#include "conversion.h"
 #include "density_change.h"
 #include "look/bitbtn.h"
 #include "forms/modal_form.h"
@@ -119,13 +121,8 @@ void ExpectCornerInWindow(QWidget* control, const QRect& stored)
         QCOMPARE(control->mapTo(Form1, QPoint(0, 0)), Rule(stored).topLeft());
 }
 
-QString WithoutMnemonic(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
-}
-
-// The widest precise text in this font: sign, 15 digits, "E", sign, four
-// digits, each the widest of its kind.
+// The widest precise text in this font: a precise text as the core writes
+// it, its sign, digits and exponent sign each the widest of its kind.
 QString WidestPreciseText(const QFontMetrics& metrics)
 {
     const auto widest = [&metrics](const QString& choices) {
@@ -134,12 +131,21 @@ QString WidestPreciseText(const QFontMetrics& metrics)
             if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(best))
                 best = c;
         }
-        return QString(best);
+        return best;
     };
-    const QString digit = widest(QStringLiteral("0123456789"));
-    const QString sign = widest(QStringLiteral(" -"));
-    return sign + digit + QLatin1Char('.') + digit.repeated(14) + QLatin1Char('E') + widest(QStringLiteral("+-")) +
-           digit.repeated(4);
+    vantrel::StoredLengths lengths;
+    const std::string_view written =
+        vantrel::UpdateFromField(lengths, vantrel::LengthUnit::luMm, "2", "0", "0", true).front().text.View();
+    QString text = QString::fromLatin1(written.data(), qsizetype(written.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isDigit())
+            text[i] = widest(QStringLiteral("0123456789"));
+        else if (i == 0)
+            text[i] = widest(QStringLiteral(" -"));
+        else if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))
+            text[i] = widest(QStringLiteral("+-"));
+    }
+    return text;
 }
 
 // Whether a window shows the window font of this density.
@@ -496,7 +502,9 @@ void DisplayDensityTest::captionsFitTheirControls()
         const QFontMetrics metrics(button->font());
         const auto* bitBtn = qobject_cast<TBitBtn*>(button);
         const int icon = bitBtn ? bitBtn->iconSize().width() + bitBtn->GlyphGap() : 0;
-        QVERIFY2(icon + metrics.horizontalAdvance(WithoutMnemonic(button->text())) < button->width(),
+        // The caption as the style draws it: "&x" shows as x, "&&" as &.
+        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+        QVERIFY2(icon + caption < button->width(),
                  qPrintable(button->objectName()));
         QVERIFY2(metrics.height() < button->height(), qPrintable(button->objectName()));
     }

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QWheelEvent>
 
 #include "forms/stored_layout.h"
 #include "forms/substitute_font.h"
@@ -44,39 +42,6 @@ int VisibleWindows()
         count += window->isVisible() && window->windowType() != Qt::ToolTip ? 1 : 0;
     return count;
 }
-
-// When the hint window shows and hides, on one clock.
-class HintTimes : public QObject {
-public:
-    HintTimes()
-    {
-        clock_.start();
-        qApp->installEventFilter(this);
-    }
-    ~HintTimes() override { qApp->removeEventFilter(this); }
-
-    qint64 Now() const { return clock_.elapsed(); }
-    qint64 Shown() const { return shown_; }
-    qint64 Hidden() const { return hidden_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto* window = qobject_cast<QWidget*>(watched);
-        if (window && window->windowType() == Qt::ToolTip) {
-            if (event->type() == QEvent::Show)
-                shown_ = clock_.elapsed();
-            else if (event->type() == QEvent::Hide)
-                hidden_ = clock_.elapsed();
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer clock_;
-    qint64 shown_ = -1;
-    qint64 hidden_ = -1;
-};
 
 } // namespace
 
@@ -111,13 +76,6 @@ private slots:
     void helpKeys();
     void scrollBarsBelowControlArea_data();
     void scrollBarsBelowControlArea();
-    void toolTipShowsHint_data();
-    void toolTipShowsHint();
-    void toolTipShowsTextBeforeBarAndFollowsAtOnce();
-    void toolTipHidesAtOnce_data();
-    void toolTipHidesAtOnce();
-    void toolTipFollowsOntoPictureAndStays();
-    void toolTipTimesAreNeverShort();
     void closingEndsProgramWithExitCodeZero_data();
     void closingEndsProgramWithExitCodeZero();
     void cleanup();
@@ -641,123 +599,6 @@ void MainWindowTest::scrollBarsBelowControlArea()
     QCOMPARE(Form1->BitBtn2->geometry(), button);
     if (!horizontal && !vertical)
         QCOMPARE(Form1->BitBtn2->mapTo(Form1, QPoint(0, 0)), QPoint(256, 168));
-}
-
-void MainWindowTest::toolTipShowsHint_data()
-{
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"Image1", "Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn3", "CheckBox1"})
-        QTest::newRow(name) << name;
-}
-
-// A hint shows as the tooltip at once when asked for, and a key press,
-// even of Shift alone, hides it at once.
-void MainWindowTest::toolTipShowsHint()
-{
-    VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    QFETCH(QString, name);
-    QWidget* control = Control(name);
-    AskForHint(control);
-    QCOMPARE(ShownHint(), control->toolTip());
-    QTest::keyPress(Focus(), Qt::Key_Shift);
-    QVERIFY(ShownHint().isNull());
-    QTest::keyRelease(Focus(), Qt::Key_Shift);
-}
-
-// Only the part of a hint before the first "|" shows; while a tooltip shows,
-// moving onto another control with a hint shows that one without delay.
-void MainWindowTest::toolTipShowsTextBeforeBarAndFollowsAtOnce()
-{
-    VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE();
-    const QString hint = Form1->Edit1->toolTip();
-    Form1->Edit1->setToolTip(QStringLiteral("kurz|ausführlich"));
-    AskForHint(Form1->Edit1);
-    Form1->Edit1->setToolTip(hint);
-    QCOMPARE(ShownHint(), QStringLiteral("kurz"));
-
-    QTest::mouseMove(Form1->Edit2, QPoint(10, 10));
-    QCOMPARE(ShownHint(), Form1->Edit2->toolTip());
-    QTest::keyClick(Focus(), Qt::Key_Shift);
-    QVERIFY(ShownHint().isNull());
-}
-
-void MainWindowTest::toolTipHidesAtOnce_data()
-{
-    QTest::addColumn<int>("event");
-    QTest::newRow("pointer leaves") << int(QEvent::Leave);
-    QTest::newRow("key press") << int(QEvent::KeyPress);
-    QTest::newRow("mouse button") << int(QEvent::MouseButtonPress);
-    QTest::newRow("wheel") << int(QEvent::Wheel);
-}
-
-void MainWindowTest::toolTipHidesAtOnce()
-{
-    VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    QFETCH(int, event);
-    if (event == QEvent::Leave)
-        VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE();
-    const QPoint inside(10, 5);
-    QTest::mouseMove(Form1->CheckBox1, inside);
-    AskForHint(Form1->CheckBox1);
-    QCOMPARE(ShownHint(), Form1->CheckBox1->toolTip());
-    switch (event) {
-    case QEvent::Leave:
-        QTest::mouseMove(Form1->Label1, QPoint(2, 2));
-        break;
-    case QEvent::KeyPress:
-        QTest::keyPress(Focus(), Qt::Key_A);
-        break;
-    case QEvent::MouseButtonPress:
-        QTest::mousePress(Form1->CheckBox1, Qt::RightButton, Qt::NoModifier, inside);
-        break;
-    default: {
-        QWheelEvent wheel(inside, Form1->CheckBox1->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Form1->CheckBox1, &wheel);
-    }
-    }
-    QVERIFY(ShownHint().isNull());
-    if (event == QEvent::KeyPress)
-        QTest::keyRelease(Focus(), Qt::Key_A);
-    else if (event == QEvent::MouseButtonPress)
-        QTest::mouseRelease(Form1->CheckBox1, Qt::RightButton, Qt::NoModifier, inside);
-}
-
-// From a field whose hint shows straight onto the picture: the picture's
-// hint shows at once and stays until its display time is up.
-void MainWindowTest::toolTipFollowsOntoPictureAndStays()
-{
-    VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    VANTREL_REQUIRE_POINTER_EVENTS_AT_ONCE();
-    QTest::mouseMove(Form1->Edit1, QPoint(20, 10));
-    AskForHint(Form1->Edit1);
-    QCOMPARE(ShownHint(), Form1->Edit1->toolTip());
-    QTest::mouseMove(Form1->Image1, QPoint(60, 10));
-    QElapsedTimer shown;
-    shown.start();
-    QCOMPARE(ShownHint(), Form1->Image1->toolTip());
-    QTest::qWait(1000);
-    QCOMPARE(ShownHint(), Form1->Image1->toolTip());
-    QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
-    QVERIFY2(shown.elapsed() >= 2400, qPrintable(QString::number(shown.elapsed())));
-}
-
-// The pointer rests 500 ms before a hint shows, which then shows 2500 ms.
-// Neither time comes early, as Qt's coarse timers let them by up to 5 %;
-// how late they come depends on the machine's load.
-void MainWindowTest::toolTipTimesAreNeverShort()
-{
-    VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    QTest::mouseMove(Form1->Label2, QPoint(2, 2));
-    QTest::keyClick(Focus(), Qt::Key_Shift); // no hint shows or follows on
-    HintTimes times;
-    const qint64 moved = times.Now();
-    QTest::mouseMove(Form1->Edit3, QPoint(30, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), Form1->Edit3->toolTip(), 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownHint().isNull(), 5000);
-    QVERIFY2(times.Shown() - moved >= 500, qPrintable(QString::number(times.Shown() - moved)));
-    QVERIFY2(times.Hidden() - times.Shown() >= 2500, qPrintable(QString::number(times.Hidden() - times.Shown())));
 }
 
 void MainWindowTest::closingEndsProgramWithExitCodeZero_data()

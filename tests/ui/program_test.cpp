@@ -1,4 +1,5 @@
-// The program as a whole: the texts of its two failure boxes, and its start
+// The program as a whole: the texts of its two failure boxes, the options
+// the Windows program adds to the platform the user chose, and its start
 // without any display, where it reads no command-line argument.
 
 #include <QOperatingSystemVersion>
