@@ -1,7 +1,8 @@
 # The platform the program is built for, chosen once, here. A platform is a
 # name and the files that differ on it: the program's (ui/platform: options,
 # key repeat, a failed start, the dialog frame, density changes, control
-# metrics), the probe's byte streams (tools/probe), the UI tests' way of
+# metrics, how a screen reader is told a text), the probe's byte streams
+# (tools/probe), the UI tests' way of
 # changing a screen's density (tests/ui), what the program and its tests link
 # besides Qt, and the folder of its package. A new platform adds one branch
 # below with those files, and nothing anywhere else asks which platform it is.
@@ -23,6 +24,9 @@ if(VANTREL_PLATFORM STREQUAL "windows")
         ${vantrel_ui_platform}/dialog_frame_windows.cpp
         ${vantrel_ui_platform}/window_density_windows.cpp
         ${vantrel_ui_platform}/control_metrics_windows.cpp)
+    # How a screen reader is told a text before Qt 6.8, whose announcement
+    # event serves every platform (ui/CMakeLists.txt).
+    set(VANTREL_PLATFORM_UI_ANNOUNCEMENT ${vantrel_ui_platform}/announcement_windows.cpp)
     set(VANTREL_PLATFORM_UI_LIBRARIES)
     # The icon, version resource, manifest and console settings of the
     # program's executable.
@@ -44,6 +48,7 @@ elseif(VANTREL_PLATFORM STREQUAL "posix")
         ${vantrel_ui_platform}/dialog_frame_posix.cpp
         ${vantrel_ui_platform}/window_density_posix.cpp
         ${vantrel_ui_platform}/control_metrics_posix.cpp)
+    set(VANTREL_PLATFORM_UI_ANNOUNCEMENT ${vantrel_ui_platform}/announcement_atspi.cpp)
     # Xlib for the one X11 request Qt does not make itself (detectable
     # auto-repeat, asked for only when the program runs on X11); dladdr names
     # the module of the start-up code.

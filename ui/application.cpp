@@ -65,12 +65,13 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
     UseDetectableAutoRepeat();
-    AnnounceFormsAsWindows();
+    PresentFormsToScreenReaders();
     installEventFilter(this);
 }
 
 Application::~Application()
 {
+    delete lastErrorBox_;
     while (!forms_.empty()) {
         forms_.back().clearReference();
         forms_.pop_back();
@@ -106,7 +107,12 @@ void Application::ShowErrorBox(const QString& text)
 {
     const QPointer<QWidget> active = activeWindow();
     const QPointer<QWidget> focus = focusWidget();
-    QMessageBox box(QMessageBox::Critical, title_.left(MaxCaptionLength), text, QMessageBox::Ok, active);
+    // The box stays, hidden, until the next one takes its place: a screen
+    // reader still asks about the box it has read once the box has closed,
+    // and an object that is gone draws a warning at each question.
+    delete lastErrorBox_;
+    lastErrorBox_ = new QMessageBox(QMessageBox::Critical, title_.left(MaxCaptionLength), text, QMessageBox::Ok, active);
+    QMessageBox& box = *lastErrorBox_;
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     UseFixedDialogFrame(box);

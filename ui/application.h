@@ -19,6 +19,7 @@
 #include "forms/hints.h"
 
 class QKeyEvent;
+class QMessageBox;
 
 namespace vantrel {
 
@@ -76,6 +77,7 @@ private:
     std::vector<OwnedForm> forms_;
     std::fenv_t startupFloatingPoint_{};
     bool errorBoxUp_ = false;
+    QPointer<QMessageBox> lastErrorBox_;
     std::set<int> keysPressedDuringErrorBox_;
     Hints hints_;
 };

@@ -40,6 +40,11 @@ private slots:
     void controls_data();
     void controls();
     void unitLabelsNameTheirFields();
+    void fieldStates();
+    void fieldTextIsOneRun_data();
+    void fieldTextIsOneRun();
+    void fieldCharacterExtents_data();
+    void fieldCharacterExtents();
     void aboutWindowIsReadOut();
 };
 
@@ -62,7 +67,7 @@ void AccessibilityTest::controls_data()
     QTest::newRow("BitBtn2") << "BitBtn2" << QAccessible::PushButton << "Close";
     QTest::newRow("BitBtn3") << "BitBtn3" << QAccessible::PushButton << "Help";
     QTest::newRow("CheckBox1") << "CheckBox1" << QAccessible::CheckBox << "genauer Rechnen";
-    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "Kesto's-Vantrel: Eine große Hilfe für den Layouter";
     QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "mm";
 }
 
@@ -93,6 +98,94 @@ void AccessibilityTest::unitLabelsNameTheirFields()
         QCOMPARE(relations.first().first->object(), label);
         QCOMPARE(Accessible(field)->text(QAccessible::Value), field->text());
     }
+}
+
+// What a field says of itself: editable, one line, its text selectable, and
+// able to take the focus, the more so while it has it.
+void AccessibilityTest::fieldStates()
+{
+    for (QLineEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
+        const QAccessible::State state = Accessible(field)->state();
+        QVERIFY(state.editable);
+        QVERIFY(!state.readOnly);
+        QVERIFY(!state.multiLine);
+        QVERIFY(state.selectableText);
+        QVERIFY(state.focusable);
+        QCOMPARE(bool(state.focused), field->hasFocus());
+    }
+}
+
+// A reader puts a field's text together from its attribute runs: each
+// offset, the end included, lies in one run that spans the whole text.
+void AccessibilityTest::fieldTextIsOneRun_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("one digit") << "0";
+    QTest::newRow("inches") << "1.0000";
+    QTest::newRow("padded mils") << "          79";
+    QTest::newRow("scientific") << " 7.87401574803150E-0002";
+}
+
+void AccessibilityTest::fieldTextIsOneRun()
+{
+    QFETCH(QString, text);
+    const QString kept = Form1->Edit2->text();
+    Form1->Edit2->setText(text);
+    QAccessibleTextInterface* field = Accessible(Form1->Edit2)->textInterface();
+    QVERIFY(field);
+    const int length = static_cast<int>(text.size());
+    QCOMPARE(field->characterCount(), length);
+    QCOMPARE(field->text(0, length), text);
+    for (int offset = 0; offset <= length; ++offset) {
+        int start = -1;
+        int end = -1;
+        field->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+    }
+    Form1->Edit2->setText(kept);
+}
+
+// Flat review finds each character where the field draws it: the extents
+// lie side by side within the field, and a point inside a character's left
+// half is that character's offset by the field's own hit test, also when a
+// long text is scrolled to its end.
+void AccessibilityTest::fieldCharacterExtents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("inches, caret at the start") << "1.0000" << 0;
+    QTest::newRow("inches, caret at the end") << "1.0000" << 6;
+    QTest::newRow("scientific, caret at the start") << " 7.87401574803150E-0002" << 0;
+    QTest::newRow("long, scrolled to its end") << QString(60, QLatin1Char('8')) << 60;
+}
+
+void AccessibilityTest::fieldCharacterExtents()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QLineEdit* edit = Form1->Edit3;
+    const QString kept = edit->text();
+    edit->setText(text);
+    edit->setCursorPosition(caret);
+    QAccessibleTextInterface* field = Accessible(edit)->textInterface();
+    const QRect bounds(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    int shown = 0;
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect character = field->characterRect(offset);
+        QVERIFY2(character.width() > 0 && character.height() > 0, qPrintable(QString::number(offset)));
+        if (offset + 1 < text.size())
+            QCOMPARE(field->characterRect(offset + 1).left(), character.right() + 1);
+        if (!bounds.contains(character))
+            continue;
+        ++shown;
+        const QPoint leftHalf(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(field->offsetAtPoint(leftHalf), offset);
+    }
+    QVERIFY(shown >= std::min(static_cast<int>(text.size()), 10));
+    QCOMPARE(field->characterRect(static_cast<int>(text.size())), QRect());
+    edit->setText(kept);
 }
 
 void AccessibilityTest::aboutWindowIsReadOut()

@@ -1,28 +1,34 @@
 #include "forms/accessible_windows.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QWidget>
+
+#include "forms/accessible_field.h"
 
 namespace vantrel {
 
 namespace {
 
 // Asked before Qt's own factory, for the most derived class name first.
-QAccessibleInterface* FormAsWindow(const QString& key, QObject* object)
+QAccessibleInterface* FormInterface(const QString& key, QObject* object)
 {
     const QMetaObject* type = object->metaObject();
-    if (!object->isWidgetType() || key != QLatin1String(type->className()) ||
-        type->superClass() != &QWidget::staticMetaObject)
+    if (!object->isWidgetType() || key != QLatin1String(type->className()))
         return nullptr;
+    if (type == &QLineEdit::staticMetaObject)
+        return new AccessibleField(static_cast<QLineEdit*>(object));
     auto* widget = static_cast<QWidget*>(object);
-    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    if (type->superClass() == &QWidget::staticMetaObject && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
 
-void AnnounceFormsAsWindows()
+void PresentFormsToScreenReaders()
 {
-    QAccessible::installFactory(FormAsWindow);
+    QAccessible::installFactory(FormInterface);
 }
 
 } // namespace vantrel

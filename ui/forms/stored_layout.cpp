@@ -176,6 +176,13 @@ void ApplyStoredLayout(QWidget& window)
         HideSelectionWhileInactive(*field);
         SteadyCaretForLongText(*field);
     }
+    // A screen reader passes over a picture without a name; named by its
+    // hint, it is read once, since a reader leaves out a description that
+    // repeats the name.
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->property(PictureProperty).isValid() && label->accessibleName().isEmpty())
+            label->setAccessibleName(label->toolTip());
+    }
     new Showing(window);
     FollowScreenDensity(window, [&window] { LayOutForDensity(window, WindowDensity(window)); });
 }

@@ -3,7 +3,8 @@
 // What the platform's forms do with a stored layout beyond placing its
 // controls: whole-pixel font heights, scaling to the display's density
 // (layout_scaling.h), labels sized to their text and pictures
-// loaded when their window first shows, edit fields that hide their selection
+// loaded when their window first shows and named for screen readers by
+// their hints, edit fields that hide their selection
 // while their window is inactive (hidden_inactive_selection.h) and keep their
 // caret still while they hold a long text (long_text_caret.h), and the fonts
 // that stand in for the layout's window font (substitute_font.h).

@@ -51,6 +51,11 @@ public:
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return std::numeric_limits<int>::max();
+        // The error box's message is plain text, not selectable with the
+        // mouse, as in the platform's message box; a selectable label also
+        // reports changes of a text that screen readers cannot ask it for.
+        if (hint == SH_MessageBox_TextInteractionFlags)
+            return Qt::NoTextInteraction;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_frame.h"
 #include "forms/form_keys.h"
+#include "forms/spoken_opening.h"
 #include "forms/stored_layout.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -18,4 +19,5 @@ TAboutBox::TAboutBox(QWidget* parent)
     vantrel::MoveFocusByArrows({Panel1, OKButton});
     vantrel::UseDialogKeys(*this);
     vantrel::CancelByCloseBox(*this);
+    vantrel::SpeakWhenOpened(*this, ProductName->text() + QStringLiteral(", ") + Version->text());
 }

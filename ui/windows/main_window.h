@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "forms/spoken_result.h"
 #include "ui_main_window.h"
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -18,6 +19,9 @@ public:
     void EditKeyUp(QObject* Sender);
     // Shows the About window and waits until it is closed.
     void BitBtn3Click(QObject* Sender);
+
+private:
+    vantrel::SpokenResult spokenResult_;
 };
 
 extern TForm1* Form1;
