@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "platform/dialog_frame.h"
 #include "platform/key_repeat.h"
 #include "platform/platform_options.h"
 #include "pictures/indexed_image.h"
+#include "look/check_box.h"
 #include "look/program_style.h"
 #include "forms/accessible_windows.h"
 #include "forms/layout_scaling.h"
@@ -58,6 +60,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeGuiStarts(
     std::fegetenv(&startupFloatingPoint_);
     UseWindowFontByDefault();
     UseProgramStyle(*this);
+    TCheckBox::UseApplicationColours(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(ToImage(WindowIcon))));
     // Lets desktops match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(VANTREL_DESKTOP_ID));
@@ -112,6 +115,7 @@ void Application::ShowErrorBox(const QString& text)
     QMessageBox& box = *lastErrorBox_;
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    UseFixedDialogFrame(box);
     // The box opens over the active window, in its font at its screen's density.
     if (active)
         box.setFont(active->font());

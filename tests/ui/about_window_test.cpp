@@ -9,60 +9,9 @@
 
 #include "forms/modal_form.h"
 #include "ui_test_main.h"
+#include "window_frame.h"
 
 namespace {
-
-#ifdef Q_OS_WIN
-// What Windows makes of a window's frame: the parts its styles give it.
-QStringList FrameParts(HWND window)
-{
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    const LONG_PTR extended = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    QStringList parts;
-    const std::initializer_list<std::pair<bool, const char*>> all = {
-        {(style & WS_CAPTION) == WS_CAPTION, "caption"},
-        {style & WS_SYSMENU, "window menu"},
-        {style & WS_THICKFRAME, "sizing border"},
-        {style & WS_MINIMIZEBOX, "minimise box"},
-        {style & WS_MAXIMIZEBOX, "maximise box"},
-        {extended & WS_EX_DLGMODALFRAME, "dialog frame"},
-    };
-    for (const auto& [present, part] : all) {
-        if (present)
-            parts << QString::fromLatin1(part);
-    }
-    return parts;
-}
-
-// The window menu's items, a separator as "-".
-QStringList WindowMenu(HWND window)
-{
-    const std::initializer_list<std::pair<UINT, const char*>> names = {
-        {SC_RESTORE, "Restore"},   {SC_MOVE, "Move"},         {SC_SIZE, "Size"},
-        {SC_MINIMIZE, "Minimise"}, {SC_MAXIMIZE, "Maximise"}, {SC_CLOSE, "Close"},
-    };
-    HMENU menu = GetSystemMenu(window, FALSE);
-    QStringList items;
-    for (int position = 0; menu && position < GetMenuItemCount(menu); ++position) {
-        MENUITEMINFOW item{};
-        item.cbSize = sizeof(item);
-        item.fMask = MIIM_FTYPE | MIIM_ID;
-        GetMenuItemInfoW(menu, UINT(position), TRUE, &item);
-        QString name = item.fType & MFT_SEPARATOR ? QStringLiteral("-") : QString::number(item.wID, 16);
-        for (const auto& [command, commandName] : names) {
-            if (!(item.fType & MFT_SEPARATOR) && item.wID == command)
-                name = QString::fromLatin1(commandName);
-        }
-        items << name;
-    }
-    return items;
-}
-
-bool HasCaptionIcon(HWND window)
-{
-    return SendMessageW(window, WM_GETICON, ICON_SMALL, 0) != 0 || SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0;
-}
-#endif
 
 QPoint CentredFramePosition(const QWidget& window)
 {
@@ -250,21 +199,16 @@ void AboutWindowTest::windowsFrameIsAFixedDialogFrame()
     QSKIP("the window manager draws the frame here (tools/package-check looks at it under openbox)");
 #else
     VANTREL_REQUIRE_ACTIVE_WINDOWS();
-    QStringList parts;
-    QStringList menu;
-    bool icon = true;
+    Frame frame;
     ModalWatcher watcher([&](QWidget* modal) {
-        const auto window = reinterpret_cast<HWND>(modal->winId());
-        parts = FrameParts(window);
-        menu = WindowMenu(window);
-        icon = HasCaptionIcon(window);
+        frame = FrameOf(*modal);
         QTest::keyPress(Focus(), Qt::Key_Return);
     });
     vantrel::ShowModal(*AboutBox);
     QCOMPARE(watcher.Count(), 1);
-    QCOMPARE(parts, QStringList({"caption", "window menu", "dialog frame"}));
-    QCOMPARE(menu, QStringList({"Move", "-", "Close"}));
-    QVERIFY(!icon);
+    QCOMPARE(frame.parts, QStringList({"caption", "window menu", "dialog frame"}));
+    QCOMPARE(frame.menu, QStringList({"Move", "-", "Close"}));
+    QVERIFY(!frame.captionIcon);
 
     const auto main = reinterpret_cast<HWND>(Form1->winId());
     QCOMPARE(FrameParts(main), QStringList({"caption", "window menu", "sizing border", "minimise box", "maximise box"}));

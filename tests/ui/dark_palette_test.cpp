@@ -316,6 +316,26 @@ void HintColours(const Scheme& scheme)
     QTest::keyClick(Form1->Edit1, Qt::Key_Shift); // hides it
 }
 
+// The check box's square is a field: its face in the fields' colour, ticked
+// or not, and ticked it holds the mark, standing off that face.
+void CheckBoxFace(const Scheme& scheme)
+{
+    const QColor field = scheme.Of(Form1->Edit1).color(QPalette::Base);
+    for (const bool ticked : {false, true}) {
+        Form1->CheckBox1->setChecked(ticked);
+        const QImage square = CheckBoxSquare();
+        // Inside the border, away from the mark.
+        QCOMPARE(square.pixelColor(3, 3).rgb(), field.rgb());
+        double mark = 1.0;
+        for (int y = 2; y < square.height() - 2; ++y) {
+            for (int x = 2; x < square.width() - 2; ++x)
+                mark = std::max(mark, Contrast(square.pixelColor(x, y), field));
+        }
+        QVERIFY2((mark >= 3.0) == ticked, qPrintable(QStringLiteral("ticked %1: mark at %2").arg(ticked).arg(mark)));
+    }
+    Form1->CheckBox1->setChecked(false);
+}
+
 // Runs the check under the scheme of the test's row, set as a desktop sets it.
 void UnderRowScheme(void (*check)(const Scheme&))
 {
@@ -338,6 +358,8 @@ private slots:
     void controlTexts() { UnderRowScheme(ControlTexts); }
     void controlBoundaries_data() { AddSchemes(); }
     void controlBoundaries() { UnderRowScheme(ControlBoundaries); }
+    void checkBoxFace_data() { AddSchemes(); }
+    void checkBoxFace() { UnderRowScheme(CheckBoxFace); }
     void buttonGlyphs_data() { AddSchemes(); }
     void buttonGlyphs() { UnderRowScheme(ButtonGlyphs); }
     void hintColours_data() { AddSchemes(); }
@@ -352,7 +374,8 @@ private slots:
 // started, with whatever colours it gives some kinds of control.
 void DarkPaletteTest::platformScheme()
 {
-    for (const auto check : {PictureInk, PicturePaper, ControlTexts, ControlBoundaries, ButtonGlyphs, HintColours}) {
+    for (const auto check :
+         {PictureInk, PicturePaper, ControlTexts, ControlBoundaries, CheckBoxFace, ButtonGlyphs, HintColours}) {
         check(PlatformScheme());
         if (QTest::currentTestFailed())
             return;

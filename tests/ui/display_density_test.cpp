@@ -588,7 +588,8 @@ void DisplayDensityTest::mainWindowControlsDoNotOverlap()
 // The check box's square and the scroll bars' extent follow the density on
 // every platform, whatever size the platform's style gives them for its own
 // scaling: 14 pixels at 96 dpi, 17, 21 and 28 at 120, 144 and 192 dpi. The
-// focus frame lies beside the square, around a line of the caption.
+// caption stands 6 pixels of the layout beside the square, and the focus
+// frame beside the square, around a line of the caption.
 void DisplayDensityTest::checkBoxAndScrollBarsScale()
 {
     const int part = 14 * TestDpi() / 96;
@@ -599,6 +600,8 @@ void DisplayDensityTest::checkBoxAndScrollBarsScale()
     const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
     const QRect focus = box->style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, box);
     QCOMPARE(square.size(), QSize(part, part));
+    const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    QCOMPARE(caption.left() - square.right(), Rule(6));
     QVERIFY2(focus.left() > square.right() && focus.height() >= QFontMetrics(box->font()).height() &&
                  box->rect().contains(focus),
              qPrintable(QStringLiteral("square %1 px, focus frame at %2 of %3 x %4 px")

@@ -15,6 +15,7 @@
 #include "forms/stored_layout.h"
 #include "forms/substitute_font.h"
 #include "ui_test_main.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ private slots:
     void overflowShowsErrorBox_data();
     void overflowShowsErrorBox();
     void lostReleaseFromErrorBoxSwallowsNothingLater();
+    void windowsErrorBoxHasAMessageBoxFrame();
     void arrowKeysMoveFocusAmongButtons_data();
     void arrowKeysMoveFocusAmongButtons();
     void helpKeys_data();
@@ -444,6 +446,34 @@ void MainWindowTest::overflowShowsErrorBox()
     QTest::keyClick(Focus(), Qt::Key_Backspace);
     QCOMPARE(watcher.Count(), 1);
     QCOMPARE(FieldTexts(), before);
+}
+
+// The frame Windows gives a message box: caption and close box, a window
+// menu of Move and Close, no sizing border, no minimise or maximise box, no
+// icon in the caption.
+void MainWindowTest::windowsErrorBoxHasAMessageBoxFrame()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the window manager draws the frame here");
+#else
+    VANTREL_REQUIRE_ACTIVE_WINDOWS();
+    QLineEdit* edit = Form1->Edit1;
+    const QString before = edit->text();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText(QStringLiteral("1e40"));
+    Frame frame;
+    ModalWatcher watcher([&](QWidget* modal) {
+        frame = FrameOf(*modal);
+        QTest::keyPress(Focus(), Qt::Key_Enter);
+    });
+    QTest::keyClick(edit, Qt::Key_0);
+    QCOMPARE(watcher.Count(), 1);
+    QCOMPARE(frame.parts, QStringList({"caption", "window menu", "dialog frame"}));
+    QCOMPARE(frame.menu, QStringList({"Move", "-", "Close"}));
+    QVERIFY(!frame.captionIcon);
+    QTRY_VERIFY(Form1->isActiveWindow());
+    edit->setText(before);
+#endif
 }
 
 // A key pressed in the error box whose release never reached the program

@@ -39,6 +39,15 @@ void ProgramTest::windowsPlatformOptions_data()
         << QByteArray("Windows:fontengine=native") << QByteArray("Windows:fontengine=native:darkmode=2");
     QTest::newRow("options after a comma")
         << QByteArray("windows:dialogs=xp,fontengine=freetype") << QByteArray("windows:dialogs=xp:fontengine=freetype:darkmode=2");
+    QTest::newRow("a comma after the name")
+        << QByteArray("windows,darkmode=1") << QByteArray("windows:darkmode=1:fontengine=freetype");
+    QTest::newRow("commas alone") << QByteArray("windows,dpiawareness=1,fontengine=native")
+                                  << QByteArray("windows:dpiawareness=1:fontengine=native:darkmode=2");
+    QTest::newRow("empty options between separators")
+        << QByteArray("windows:,darkmode=0,") << QByteArray("windows:darkmode=0:fontengine=freetype");
+    QTest::newRow("a comma after another platform's name")
+        << QByteArray("offscreen,configfile=a.json;windows,altgr")
+        << QByteArray("offscreen,configfile=a.json;windows:altgr:fontengine=freetype:darkmode=2");
     QTest::newRow("both given") << QByteArray("windows:darkmode=0:fontengine=freetype")
                                 << QByteArray("windows:darkmode=0:fontengine=freetype");
     QTest::newRow("another platform") << QByteArray("offscreen:configfile=a.json")

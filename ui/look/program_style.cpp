@@ -30,10 +30,17 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
     }
 
-    // The check box's square and the scroll bars at the control's density.
+    // The check box's square, the scroll bars and the error box at the
+    // control's density.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        return ControlMetric(metric, option, widget, QProxyStyle::pixelMetric(metric, option, widget));
+        return ControlMetric(*baseStyle(), metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        return ControlSize(*baseStyle(), type, option, contents, widget);
     }
 
     // Qt times the rest before a hint itself, with a coarse timer that fires

@@ -2,8 +2,9 @@
 
 // The program's one style: the platform's own, with the controls' edges
 // drawn as the layouts describe them (control_edges.h), the check box's
-// square and the scroll bars at the control's density (control_metrics.h),
-// and the rest before a hint left to the hints' own precise timer (hints.h).
+// square, the scroll bars and the error box at the control's density
+// (control_metrics.h), and the rest before a hint left to the hints' own
+// precise timer (hints.h).
 
 class QApplication;
 

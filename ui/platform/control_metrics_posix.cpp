@@ -2,9 +2,16 @@
 
 namespace vantrel {
 
-int ControlMetric(QStyle::PixelMetric, const QStyleOption*, const QWidget*, int styleValue)
+int ControlMetric(const QStyle& platformStyle, QStyle::PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget)
 {
-    return styleValue;
+    return platformStyle.pixelMetric(metric, option, widget);
+}
+
+QSize ControlSize(const QStyle& platformStyle, QStyle::ContentsType type, const QStyleOption* option,
+                  const QSize& contents, const QWidget* widget)
+{
+    return platformStyle.sizeFromContents(type, option, contents, widget);
 }
 
 } // namespace vantrel

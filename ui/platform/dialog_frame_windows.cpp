@@ -66,9 +66,11 @@ public:
 
 void UseFixedDialogFrame(QDialog& dialog)
 {
-    // Qt's Windows platform gives such a window a thin dialog border without
-    // sizing instead of a sizeable one.
-    dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // Qt's Windows platform gives a dialog with a close box but without the
+    // window-menu hint a dialog frame, and with the fixed-size hint a thin
+    // dialog border without sizing instead of a sizeable one.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
     new FixedDialogFrame(dialog);
 }
 

@@ -11,13 +11,19 @@ namespace {
 constexpr char FontEngine[] = "fontengine=";
 constexpr char DarkMode[] = "darkmode=";
 
+bool IsSeparator(char character)
+{
+    return character == ':' || character == ',';
+}
+
 QByteArray WithOptions(const QByteArray& entry)
 {
-    const qsizetype colon = entry.indexOf(':');
-    const QByteArray name = entry.left(colon < 0 ? entry.size() : colon);
+    // The name ends at the first separator, a ":" or a ",".
+    const qsizetype end = std::find_if(entry.begin(), entry.end(), IsSeparator) - entry.begin();
+    const QByteArray name = entry.left(end);
     if (name.trimmed().toLower() != "windows")
         return entry;
-    QList<QByteArray> options = colon < 0 ? QList<QByteArray>() : entry.mid(colon + 1).replace(',', ':').split(':');
+    QList<QByteArray> options = entry.mid(end + 1).replace(',', ':').split(':');
     options.removeAll(QByteArray());
     const auto given = [&options](const char* option) {
         return std::any_of(options.begin(), options.end(),

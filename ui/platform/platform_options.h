@@ -24,9 +24,9 @@ void ChoosePlatformOptions(int argc, char** argv);
 // A choice of platforms as Qt reads it ("name:option:option", alternatives
 // separated by ";"), each entry of the Windows platform with the font engine
 // and dark mode options added where the user gave none of their own. Qt 6.4
-// separates the options by ":" alone; a "," between them, as some of Qt's
-// documentation writes it, becomes a ":". Empty: the Windows platform with
-// both options.
+// separates the name and the options by ":" alone; a "," anywhere between
+// them, as some of Qt's documentation writes it, becomes a ":". Empty: the
+// Windows platform with both options.
 QByteArray WithWindowsPlatformOptions(const QByteArray& platforms);
 
 } // namespace vantrel
