@@ -22,10 +22,13 @@ void SpokenResult::Cancel()
         timer_->stop();
 }
 
+bool SpokenResult::Heard()
+{
+    return QAccessible::isActive();
+}
+
 void SpokenResult::After(QWidget& origin, const QString& lengths)
 {
-    if (!QAccessible::isActive())
-        return;
     // Made at the first result that someone listens to: start-up builds
     // nothing for it.
     if (!timer_) {

@@ -32,13 +32,17 @@ public:
     SpokenResult();
     ~SpokenResult();
 
+    // Whether an assistive technology listens; while none does, nothing is
+    // formed for it, so that a key release costs what it did without one.
+    static bool Heard();
+
     // A key release is being handled: what an earlier one wrote is no longer
     // the latest result, also when this one fails.
     void Cancel();
     // The lengths just written, joined in the fields' order, spoken from
     // origin when no other key is released within Pause; not again while
-    // they are what was spoken last. The fields are written before and do
-    // not wait for it.
+    // they are what was spoken last. Called only while Heard(). The fields
+    // are written before and do not wait for it.
     void After(QWidget& origin, const QString& lengths);
 
 private:

@@ -59,15 +59,18 @@ void TForm1::EditKeyUp(QObject* Sender)
     spokenResult_.Cancel();
     const auto texts = vantrel::UpdateFromField(vantrel::Lengths, source, Latin1Text(Edit1), Latin1Text(Edit2),
                                                 Latin1Text(Edit3), CheckBox1->isChecked());
+    const bool heard = vantrel::SpokenResult::Heard();
     QStringList spoken;
     for (const auto& [unit, text] : texts) {
         const auto [field, label] = unit == LengthUnit::luMm     ? std::pair(Edit1, Label1)
                                     : unit == LengthUnit::luInch ? std::pair(Edit2, Label2)
                                                                  : std::pair(Edit3, Label3);
         WriteField(field, text.View());
-        spoken << vantrel::SpokenLength(field->text(), label->text());
+        if (heard)
+            spoken << vantrel::SpokenLength(field->text(), label->text());
     }
-    spokenResult_.After(*static_cast<QWidget*>(Sender), spoken.join(QStringLiteral(", ")));
+    if (heard)
+        spokenResult_.After(*static_cast<QWidget*>(Sender), spoken.join(QStringLiteral(", ")));
 }
 
 void TForm1::BitBtn3Click(QObject*)
